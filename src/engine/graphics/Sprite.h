@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+struct SpriteLayer;
+struct SpriteSource;
+class Texture;
+
+/// A colour of an SVG as it is written there, and the one to use instead.
+struct ColorSwap {
+    Color from;
+    Color to;
+};
+
+/// A picture that has no resolution yet: it is rasterised at the size at which it is shown. Sprites are immutable,
+/// cheap to make and to copy, and equal when they were made the same way, in which case they share their rasters.
+class Sprite {
+public:
+    /// Draws nothing.
+    Sprite() = default;
+
+    /// assets/art/<name>.svg, one of whose units is one canvas unit. Throws when there is no such file.
+    static Sprite Load(std::string_view name, const std::vector<ColorSwap>& swaps = {});
+    static Sprite FromSvg(std::string markup);
+    /// Layers drawn in order on a sheet of `size` units.
+    static Sprite Compose(Vec2 size, std::vector<SpriteLayer> layers);
+    /// A region of a texture, in its pixels.
+    static Sprite FromTexture(std::shared_ptr<const Texture> texture, Rect region);
+
+    /// The same picture as a stretchable frame: the border keeps its size in units, and the middle takes the rest.
+    Sprite Sliced(Insets border) const;
+
+    /// In canvas units.
+    Vec2 Size() const;
+    explicit operator bool() const { return source_ != nullptr; }
+    bool operator==(const Sprite& other) const;
+
+private:
+    std::shared_ptr<const SpriteSource> source_;
+};
+
+}  // namespace engine

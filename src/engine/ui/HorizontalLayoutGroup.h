@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+/// Keeps its object's active children in a centred row. They must be `Centered` boxes; a row that is too wide for the
+/// object is scaled down to fit.
+class HorizontalLayoutGroup : public Component {
+public:
+    float spacing = 0;
+    /// Kept free at the left and at the right.
+    Insets padding;
+
+    void Arrange();
+
+private:
+    void OnEnable() override { Arrange(); }
+    void LateUpdate() override { Arrange(); }
+};
+
+}  // namespace engine

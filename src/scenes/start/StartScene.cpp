@@ -1,0 +1,3 @@
+#include "scenes/start/StartScene.h"
+
+void BuildStartScene(engine::SceneObject&) {}
