@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/Event.h"
+
 namespace engine {
 
 /// Plays the named items of assets/config/audio.json, each in its category and looping if it says so.
@@ -10,6 +12,9 @@ class Audio {
 public:
     static constexpr std::string_view kSfx = "SFX";
     static constexpr std::string_view kMusic = "Music";
+
+    /// Raised by `Play` with the name of a known item, whatever its delay and volume.
+    static inline Static<Event<std::string_view>> OnPlayed;
 
     /// From the item's beginning, after `delay` seconds. A looping item has one voice, which starts over.
     static void Play(std::string_view item, float volume = 1, float delay = 0);
