@@ -77,6 +77,15 @@ public:
         return copy;
     }
 
+    /// Another function, belonging to the same owner.
+    template <class Function>
+    Callback WithFunction(Function function) const {
+        Callback other;
+        other.function_ = Adapt(std::move(function));
+        other.lifeline_ = lifeline_;
+        return other;
+    }
+
     const CallbackName& Name() const { return name_; }
 
 private:

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+class Texture;
+}
+
+class Texture2DExtension {
+public:
+    /// All of the texture, in its pixels.
+    static engine::Rect GetRect(const engine::Texture& texture);
+};
