@@ -1,0 +1,65 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace platform {
+
+enum class AdUnit { RewardedVideo, Interstitial, Offerwall };
+
+struct AdError {
+    int code = 0;
+    std::string description;
+};
+
+/// The ad network. Every request is answered through the events, in a later frame.
+class AdNetwork {
+public:
+    /// "credits" holds what was earned since the last report, and "totalCredits" all that ever was, as decimal text.
+    using CreditReport = std::map<std::string, std::string>;
+
+    engine::Event<const AdError&> onInterstitialLoadFailed;
+    engine::Event<> onInterstitialShowSucceeded;
+    engine::Event<const AdError&> onInterstitialShowFailed;
+    engine::Event<> onInterstitialClicked;
+    engine::Event<> onInterstitialClosed;
+
+    engine::Event<bool> onRewardedVideoAvailabilityChanged;
+    engine::Event<> onRewardedVideoOpened;
+    engine::Event<> onRewardedVideoStarted;
+    engine::Event<> onRewardedVideoEnded;
+    /// With the placement's name. It may come before the close or after it.
+    engine::Event<const std::string&> onRewardedVideoRewarded;
+    engine::Event<> onRewardedVideoClosed;
+    engine::Event<const AdError&> onRewardedVideoShowFailed;
+
+    engine::Event<bool> onOfferwallAvailabilityChanged;
+    engine::Event<> onOfferwallOpened;
+    engine::Event<const AdError&> onOfferwallShowFailed;
+    engine::Event<const CreditReport&> onOfferwallAdCredited;
+    engine::Event<const AdError&> onGetOfferwallCreditsFailed;
+    engine::Event<> onOfferwallClosed;
+
+    virtual ~AdNetwork() = default;
+
+    virtual void Init(const std::string& appKey, const std::vector<AdUnit>& units) = 0;
+    virtual void ValidateIntegration() = 0;
+    virtual void SetConsent(bool consent) = 0;
+    virtual void SetUserId(const std::string& userId) = 0;
+    virtual void OnApplicationPause(bool paused) = 0;
+
+    virtual void LoadInterstitial() = 0;
+    virtual bool IsInterstitialReady() const = 0;
+    virtual void ShowInterstitial() = 0;
+
+    virtual bool IsRewardedVideoAvailable() const = 0;
+    virtual void ShowRewardedVideo() = 0;
+
+    virtual void ShowOfferwall(const std::string& placement) = 0;
+    virtual void GetOfferwallCredits() = 0;
+};
+
+}  // namespace platform
