@@ -1,0 +1,3 @@
+#include "scenes/tables/LobbyPopups.h"
+
+void PlaceLobbyPopups(engine::SceneObject&, TableCore&, TableUIHandler&) {}
