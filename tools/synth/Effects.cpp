@@ -97,7 +97,7 @@ std::map<std::string, Clip> Effects() {
             Dry(Marimba(Pitch(note)).Add(0, Snap(2800, 0.012), 0.15), 0.33);
     }
 
-    effects["hold_card"] = Dry(Knock(Pitch("F3")).Add(0, Knock(Pitch("C4")), 0.6).Add(0, Snap(1500, 0.05), 0.8), 0.45);
+    effects["hold_card"] = Dry(Knock(Pitch("C4")).Add(0.004, Knock(Pitch("F4")), 0.8).Add(0, Snap(1500, 0.08)), 0.55);
     effects["hold_card_multi"] =
         Dry(Swish(1800, 3600, 0.035).Scale(0.3).Add(0.018, Snap(2700, 0.06)).Add(0.018, Knock(340), 0.35), 0.35);
     effects["hatch_open"] = Dry(
@@ -109,7 +109,7 @@ std::map<std::string, Clip> Effects() {
     effects["spin_loop_draw"] = Looped(Reels(Marimba, "G4 C5 D5 G5 A4 C5 E5 A5", 0.1), 0.28);
     effects["spin_loop_betmax"] = Looped(Reels(Bell, "F5 C5 A5 F5 C6 A5 D6 C6 A5 F5 G5 C5", 0.085), 0.3);
 
-    effects["lose"] = InHall(Play(Marimba, "C4 A3", 0.13), 0.22);
+    effects["lose"] = InHall(Play(Marimba, "F4 D4", 0.13), 0.22);
     effects["no_coins"] =
         InHall(Play(Marimba, "D5 Bb4 G4", 0.12).Add(0.24, Play(WarmKeys, "G3 Bb3 D4", 0.01), 0.35), 0.35);
     effects["win_hand1"] = InHall(Play(Bell, "C6 F6", 0.07), 0.33);
@@ -121,7 +121,7 @@ std::map<std::string, Clip> Effects() {
     effects["win_hand3_1"] = InHall(AnsweringFanfare(), 0.55);
     effects["win_hand3_loop"] =
         Looped(CallingFanfare().Add(0.9, AnsweringFanfare()).Reverberate(0.3, 0.9).Loop(1.8), 0.55);
-    effects["add_coins"] = InHall(CoinShower(26, 0.95, 1.5).Add(0.03, Play(Bell, "A5 C6 . F6", 0.06), 0.7), 0.5);
+    effects["add_coins"] = InHall(CoinShower(26, 0.95, 1.5).Add(0.03, Play(Bell, "A5 C6 . F6", 0.06), 0.45), 0.5);
 
     return effects;
 }

@@ -11,7 +11,7 @@ namespace {
 constexpr double kBeat = 60.0 / 112;
 constexpr int kEighthsPerBar = 8;
 constexpr double kSwing = 0.64;  ///< How far into its beat an off-beat falls.
-constexpr double kPeak = 0.3;
+constexpr double kPeak = 0.19;
 
 /// The melody and the piano's rhythm have one sign for each eighth note, where "-" holds and "." rests. The bass has
 /// a note for each beat.
