@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/Text.h"
 #include "engine/ui/Button.h"
 
@@ -15,7 +17,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDisable() override;
+    void OnDisable() override { FinishFade(); }
+    void FinishFade();
 
     engine::Button* button_ = nullptr;
     engine::RoutineHandle fade_;

@@ -16,7 +16,7 @@ using TweenCallback = Callback<const std::any&>;
 ///     "x", "y", "z", "alpha"               float          only those that are given are animated
 ///     "time", "delay"                      float          scaled seconds; 1 and 0
 ///     "easeType"                           std::string    see `FindEase`; linear when empty
-///     "islocal"                            bool           in the parent's units, or else (the default) the screen's
+///     "islocal"                            bool           the anchored position, or else the centre's screen pixels
 ///     "onstart", "onupdate", "oncomplete"  TweenCallback
 ///     the same three + "target"            Ref<SceneObject>  the callback is dropped once this object has gone
 ///     the same three + "params"            anything       the callback's argument
