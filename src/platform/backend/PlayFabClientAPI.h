@@ -15,7 +15,7 @@ class HttpClient;
 struct PlayFabSettings {
     /// Sent with every login.
     std::string TitleId;
-    float timeoutSeconds = 10;
+    float timeoutSeconds = 8;
 };
 
 /// The backend client: `platform::Get<platform::PlayFabClientAPI>()`. It keeps the session of the latest login.
@@ -31,8 +31,11 @@ public:
 
     PlayFabSettings settings;
 
-    /// Throws unless `address` is https, or http on loopback.
+    /// Throws unless `address` is https, or http on loopback: tickets never travel in the clear.
     PlayFabClientAPI(HttpClient& http, std::string address);
+
+    /// Why the client would refuse this address; empty when it would not.
+    static std::string CheckAddress(const std::string& address);
 
     bool IsClientLoggedIn() const { return !session_.ticket.empty(); }
     void ForgetAllCredentials() { session_ = {}; }
@@ -79,9 +82,8 @@ private:
 
     void Login(Call call, LoginOptions options, OnResult<LoginResult> onResult, OnError onError);
     template <class Result>
-    void Ask(Call call, OnResult<Result> onResult, OnError onError);
-    void Tell(Call call, OnDone onDone, OnError onError);
-    void Send(Call call, OnError onError);
+    void Ask(const Call& call, OnResult<Result> onResult, OnError onError);
+    void Tell(const Call& call, OnDone onDone, OnError onError);
 
     HttpClient& http_;
     std::string address_;

@@ -9,8 +9,17 @@
 
 namespace platform {
 
+inline constexpr int kHttpOk = 200;
+inline constexpr int kHttpBadRequest = 400;
+inline constexpr int kHttpUnauthorized = 401;
+inline constexpr int kHttpNotFound = 404;
+inline constexpr int kHttpServiceUnavailable = 503;
+
 /// Names and values in the order they are sent: headers, or the fields of a form.
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
+
+/// The first value of that name, in any letter case; empty when there is none.
+std::string FieldValue(const HttpFields& fields, std::string_view name);
 
 struct HttpRequest {
     enum class Method { Get, Post };
@@ -19,16 +28,13 @@ struct HttpRequest {
     std::string url;
     HttpFields headers;
     std::string body;
-    /// Real seconds for the whole exchange; 0 waits for as long as the connection lasts.
+    /// Unscaled seconds for the whole exchange; 0 waits for as long as the connection lasts.
     float timeoutSeconds = 0;
 
     static HttpRequest Get(std::string url, float timeoutSeconds = 0);
     static HttpRequest PostJson(std::string url, std::string json, float timeoutSeconds = 0);
     /// Escapes the fields, and sends them as "application/x-www-form-urlencoded".
     static HttpRequest PostForm(std::string url, const HttpFields& fields, float timeoutSeconds = 0);
-
-    /// Header names ignore case. Empty for a missing header.
-    std::string Header(std::string_view name) const;
 };
 
 struct HttpResponse {

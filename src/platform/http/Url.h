@@ -11,6 +11,9 @@ namespace platform {
 /// Percent-encodes all but letters, digits and "-._~". A blank becomes "%20", which suits mail links too.
 std::string EscapeUrl(std::string_view text);
 
+/// What stands before and after the first `mark`; without one, the whole text and nothing.
+std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, char mark);
+
 /// "a=1&b=2", escaped, and back.
 std::string EncodeForm(const HttpFields& fields);
 HttpFields DecodeForm(std::string_view form);
