@@ -33,6 +33,12 @@ Phone::Phone(const LaunchOptions& options)
     platform::Provide<platform::PlayFabClientAPI>(backendClient);
     platform::Provide<platform::Facebook>(facebook);
     platform::Provide<platform::AppleSignIn>(apple);
+    platform::Provide<platform::Store>(store);
+    platform::Provide<platform::AdNetwork>(ads);
+    platform::Provide<platform::Analytics>(analytics);
+    platform::Provide<platform::Messaging>(messaging);
+    platform::Provide<platform::NotificationCenter>(notifications);
+    platform::Provide<platform::Haptics>(haptics);
 }
 
 void Phone::CheckBackend(const LaunchOptions& options) {

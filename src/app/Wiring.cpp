@@ -1,3 +1,17 @@
 #include "app/Wiring.h"
 
-void WireGame() {}
+#include "services/analytics/FirebaseEventCreator.h"
+#include "state/GlobalsAccessor.h"
+
+namespace {
+
+void WireServices() {
+    GlobalsAccessor::hooks->reportEarned = &FirebaseEventCreator::LogCashEarnedEvent;
+    GlobalsAccessor::hooks->reportSpent = &FirebaseEventCreator::LogCashSpentEvent;
+}
+
+}  // namespace
+
+void WireGame() {
+    WireServices();
+}

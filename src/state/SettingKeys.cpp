@@ -21,6 +21,7 @@ constexpr SavedPrefKey kFeatureKeys[] = {
     {SettingKeys::kTimeLastRewardAd, StringSavedPrefAttribute},
     {SettingKeys::kHasToTrackNotificationEvent, IntSavedPrefAttribute},
     {SettingKeys::kLastTimeUserGotCoinsFromFB, StringSavedPrefAttribute},
+    {SettingKeys::kOwedPurchases, StringSavedPrefAttribute},
 };
 
 constexpr SavedPrefTable kTables[] = {SavedPrefKeys::kTable, SavedPrefKeysNotSync::kTable, {kFeatureKeys}};

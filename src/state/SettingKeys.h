@@ -28,6 +28,8 @@ struct SettingKeys {
     static constexpr const char* kHasToTrackNotificationEvent = "hasToTrackNotificationEvent";
 
     static constexpr const char* kLastTimeUserGotCoinsFromFB = "lastTimeUserGotCoinsFromFB";
+
+    static constexpr const char* kOwedPurchases = "owedPurchases";
 };
 
 enum class SettingType { Int, Float, Text };

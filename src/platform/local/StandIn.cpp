@@ -14,7 +14,11 @@ void StandIn::Release() {
 }
 
 bool StandIn::Fails() {
-    if (failures_ == 0) return !Get<Device>().IsInternetReachable();
+    return ToldToFail() || !Get<Device>().IsInternetReachable();
+}
+
+bool StandIn::ToldToFail() {
+    if (failures_ == 0) return false;
     --failures_;
     return true;
 }

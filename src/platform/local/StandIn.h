@@ -21,6 +21,8 @@ public:
 protected:
     /// Whether the request at hand fails. Asking uses up one `FailNext`.
     bool Fails();
+    /// The same for a request that needs no connection.
+    bool ToldToFail();
     /// Runs `answer` in a later frame, unless this stand-in is gone by then.
     void Answer(std::function<void()> answer, float delay = 0);
 

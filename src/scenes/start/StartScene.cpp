@@ -1,3 +1,7 @@
 #include "scenes/start/StartScene.h"
 
-void BuildStartScene(engine::SceneObject&) {}
+#include "scenes/start/ServiceObjects.h"
+
+void BuildStartScene(engine::SceneObject& root) {
+    AddServiceObjects(root);
+}

@@ -44,8 +44,9 @@ private:
     IInterstitialAdHandler& InterstitialHandler() const;
     IUnskippableVideoAdHandler& VideoHandler() const;
 
-    std::unique_ptr<IUnskippableVideoAdHandler> unskippableVideoHandler_;
-    std::unique_ptr<IInterstitialAdHandler> interstitialAdHandler_;
+    std::unique_ptr<IUnskippableVideoAdHandler> unskippableVideoHandler_ =
+        std::make_unique<UnskippableVideoAdHandlerDebug>();
+    std::unique_ptr<IInterstitialAdHandler> interstitialAdHandler_ = std::make_unique<InterstitialAdHandlerDebug>();
     std::string unskippableVideoAdID_;
     std::string interstitialAdID_;
 };

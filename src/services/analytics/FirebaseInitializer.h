@@ -8,6 +8,7 @@ public:
     /// Raised once, on the main thread, after collection has been switched by the saved consent.
     static inline engine::Static<engine::Event<>> OnInitialized;
     static inline engine::Static<bool> isInitialized;
+    static inline engine::Static<bool> hasFailed;
 
 private:
     void OnStart() override;

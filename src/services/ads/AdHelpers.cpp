@@ -1,0 +1,20 @@
+#include "services/ads/AdHelpers.h"
+
+#include "platform/AdNetwork.h"
+#include "platform/Device.h"
+#include "platform/Services.h"
+#include "services/CurrentPlatform.h"
+
+namespace Orvalis::Ads {
+
+void IronSourceHelper::OnStart() {
+    Object().KeepAcrossLoads();
+    if (CurrentPlatform::Is(CurrentPlatform::FIREOS)) return;
+    platform::Get<platform::AdNetwork>().SetUserId(platform::Get<platform::Device>().AdvertisingId());
+}
+
+void IronSourceHelper::OnApplicationPause(bool paused) {
+    platform::Get<platform::AdNetwork>().OnApplicationPause(paused);
+}
+
+}  // namespace Orvalis::Ads

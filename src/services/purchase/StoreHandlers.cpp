@@ -1,0 +1,30 @@
+#include "services/purchase/StoreHandlers.h"
+
+#include "platform/Services.h"
+
+namespace Orvalis::Purchase {
+
+using platform::ProductType;
+
+void PurchaseHandlerAppleAppStore::RestorePurchase(ProductsCallback callback, FailureCallback failureCallback) {
+    const auto report = [callback, failureCallback](bool restored) {
+        if (restored) {
+            callback(AvailableProducts());
+        } else {
+            failureCallback("Restore Failed");
+        }
+    };
+    platform::Get<platform::Store>().RestoreTransactions({this, report});
+}
+
+platform::ProductDefinition PurchaseHandlerAppleAppStore::Define(const ProductConfiguration& product) const {
+    return {product.id, product.AppleAppStoreID, product.productType};
+}
+
+platform::ProductDefinition PurchaseHandlerAmazonStore::Define(const ProductConfiguration& product) const {
+    // The products are listed here under their Google Play ids, and none as a subscription.
+    const bool isKept = product.productType == ProductType::NonConsumable;
+    return {product.id, product.GooglePlayID, isKept ? ProductType::NonConsumable : ProductType::Consumable};
+}
+
+}  // namespace Orvalis::Purchase
