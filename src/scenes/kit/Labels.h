@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/graphics/Text.h"
+#include "scenes/kit/Tone.h"
 
 namespace kit {
 
@@ -23,6 +24,8 @@ struct Type {
     Type Wrapped() const;
     /// With a dark edge, for a text that lies over a picture.
     Type Outlined() const;
+    /// In the colour that reads best on that lacquer.
+    Type On(Tone tone) const;
 };
 
 /// Gold script.

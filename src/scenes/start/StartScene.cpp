@@ -1,7 +1,12 @@
 #include "scenes/start/StartScene.h"
 
 #include "scenes/start/ServiceObjects.h"
+#include "scenes/start/StartScreen.h"
+#include "scenes/start/TestSheets.h"
 
 void BuildStartScene(engine::SceneObject& root) {
+    AddTestSheets(root);
+    AddActivityIndicator(root);
+    AddStartScreen(root);
     AddServiceObjects(root);
 }

@@ -1,0 +1,20 @@
+#include "scenes/start/StartScreen.h"
+
+#include "scenes/kit/Kit.h"
+#include "toolkit/CanvasLoader.h"
+
+using namespace engine;
+
+void AddStartScreen(SceneObject& root) {
+    SceneObject& canvas = Canvas::AddTo(root, "StartScreen", kit::ScreenLayer);
+    kit::Room(canvas);
+    kit::Picture(canvas, art::Sunburst(), Centered({1400, 1400}, {0, 130}), kWhite.WithAlpha(0.5f));
+    kit::Picture(canvas, art::RoyalFan(), Centered({1080, 624}, {0, 330}));
+    kit::Sparkles(kit::Picture(canvas, art::Logo(), Centered({1540, 682}, {0, -110})).Object());
+    kit::Spinner(canvas, Pinned(anchor::kBottom, {120, 120}, {0, 110}));
+}
+
+void AddActivityIndicator(SceneObject& root) {
+    SceneObject& canvas = Canvas::AddTo(root, "CanvasLoader", kit::ActivityLayer);
+    canvas.Add<CanvasLoader>().activityIndicator = &kit::ActivityOverlay(canvas, "ActivityIndicator");
+}
