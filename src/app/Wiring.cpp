@@ -1,5 +1,9 @@
 #include "app/Wiring.h"
 
+#include "online/clock/ZDTime.h"
+#include "online/consent/PrivacyHandler.h"
+#include "online/save/PlayFabDataSync.h"
+#include "services/ServiceHooks.h"
 #include "services/analytics/FirebaseEventCreator.h"
 #include "state/GlobalsAccessor.h"
 
@@ -10,8 +14,18 @@ void WireServices() {
     GlobalsAccessor::hooks->reportSpent = &FirebaseEventCreator::LogCashSpentEvent;
 }
 
+void WireOnline() {
+    GlobalsAccessor::hooks->requestUpload = [](bool force) {
+        ZDPlayfab::PlayFabDataSync::UploadSavedPrefKeys({}, {}, force);
+    };
+    GlobalsAccessor::hooks->parseTimestamp = &ZDTime::Parse;
+    ServiceHooks::instance->hasConsent = &PrivacyHandler::HasConsent;
+    ZDTime::OnGameStarted();
+}
+
 }  // namespace
 
 void WireGame() {
     WireServices();
+    WireOnline();
 }

@@ -23,6 +23,7 @@ OnlineConfig OnlineConfig::Load() {
         .geolocationLookupKey = text("geolocationLookupKey"),
         .appleClientId = text("appleClientId"),
         .appleRevocationAddress = text("appleRevocationAddress"),
+        .privacyPolicyAddress = text("privacyPolicyAddress"),
     };
     if (!config.geolocationAddress.ends_with('/')) config.geolocationAddress += '/';
     return config;

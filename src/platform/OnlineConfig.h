@@ -14,6 +14,7 @@ struct OnlineConfig {
     std::string geolocationLookupKey;
     std::string appleClientId;
     std::string appleRevocationAddress;
+    std::string privacyPolicyAddress;
 
     /// Throws an error that names a missing setting.
     static OnlineConfig Load();

@@ -1,10 +1,13 @@
 #include "scenes/GameScenes.h"
 
 #include "engine/scene/Scenes.h"
+#include "scenes/online/MergeDialog.h"
 #include "scenes/start/StartScene.h"
 #include "toolkit/SceneNames.h"
 
 void RegisterGameScenes() {
     engine::Scenes::Register(SceneNames::kStart, BuildStartScene);
+    engine::Scenes::Register(SceneNames::kLobby,
+                             [](engine::SceneObject& root) { AddMergeDialog(root, MergeDialogPlace::Menu); });
     engine::Scenes::Load(SceneNames::kStart);
 }

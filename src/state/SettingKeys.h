@@ -10,6 +10,8 @@
 struct SettingKeys {
     static constexpr const char* kLastSaved = "LastSaved";
     static constexpr const char* kLastUploadedDataVersion = "LastUploadedDataVersionSaveKey";
+    /// Stored for as long as the device's save and the cloud's may be two different games.
+    static constexpr const char* kMergeDue = "MergeDueSaveKey";
 
     static constexpr const char* kPlayFabId = "PlayFabIdSavedPrefKey";
     static constexpr const char* kPlayFabEntityId = "PlayFabEntityIdSavedPrefKey";

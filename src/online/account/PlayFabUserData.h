@@ -34,6 +34,10 @@ public:
     /// The account last logged in on this device; empty before the first login.
     static std::string CurrentPlayfabID();
     static void SetCurrentPlayfabID(std::string_view id);
+    /// Whether `previousId` names an account, and another than the current one.
+    static bool HasLeftAccount(std::string_view previousId) {
+        return !previousId.empty() && previousId != CurrentPlayfabID();
+    }
     static std::string CurrentEntityId();
     static void SetCurrentEntityId(std::string_view id);
     /// As the backend last confirmed it.
@@ -62,6 +66,8 @@ public:
     static void SetFacebookName(const std::string& firstname, const std::string& lastname);
     /// Asks the backend which Facebook profile the account is linked to.
     static void SetFacebookID();
+    /// Takes in all that a newly linked Facebook profile tells: its names, its id and a first display name.
+    static void OnFacebookLinked();
 
 private:
     static inline engine::Static<engine::Callback<>> UpdateDisplayNameSuccessAction;

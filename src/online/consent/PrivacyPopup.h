@@ -17,4 +17,7 @@ public:
     /// Counts as a refusal from a player who was never asked, and leaves an earlier answer as it is.
     void CloseButtonPressed();
     void PrivacyPolicyURLButtonPressed();
+
+private:
+    void OnEnable() override;
 };

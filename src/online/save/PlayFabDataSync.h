@@ -31,7 +31,7 @@ public:
     static void UploadSavedPrefKeys(engine::Callback<> onSuccess = {}, BackendErrorAction onFailure = {},
                                     bool force = false);
     /// Reads the cloud save and settles it, unless the player must choose: then `onConflict` has to end in one of the
-    /// three decisions below. Throws without a login.
+    /// three decisions below. Without a login it fails at once.
     static void DownloadSavedPrefKeys(engine::Callback<> onSuccess, engine::Callback<> onNoDataToDownload,
                                       engine::Callback<const CloudAnswer&> onConflict, BackendErrorAction onFailure,
                                       bool forceMerge);

@@ -1,5 +1,6 @@
 #include "scenes/start/StartScene.h"
 
+#include "scenes/start/OnlineObjects.h"
 #include "scenes/start/ServiceObjects.h"
 #include "scenes/start/StartScreen.h"
 #include "scenes/start/TestSheets.h"
@@ -9,4 +10,5 @@ void BuildStartScene(engine::SceneObject& root) {
     AddActivityIndicator(root);
     AddStartScreen(root);
     AddServiceObjects(root);
+    AddOnlineObjects(root);
 }

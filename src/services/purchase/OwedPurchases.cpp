@@ -32,9 +32,9 @@ struct Debt {
 class Ledger {
 public:
     std::vector<Debt> debts;
-    /// Its copies are the holds, the first of which is start-up's.
+    /// Its copies are the holds.
     const OwedPurchases::Hold hold = std::make_shared<char>();
-    OwedPurchases::Hold startupHold = hold;
+    bool startupSettled = false;
 
     Ledger() {
         const std::string stored = Settings::GetString(SettingKeys::kOwedPurchases, "[]");
@@ -124,7 +124,7 @@ bool OwedPurchases::Claim(const Orvalis::Purchase::PurchaseEvent& purchase) {
 }
 
 void OwedPurchases::StartupSettled() {
-    ledger->startupHold.reset();
+    ledger->startupSettled = true;
 }
 
 OwedPurchases::Hold OwedPurchases::HoldPayments() {
@@ -141,7 +141,7 @@ void OwedPurchases::Add(const Note& note, bool forScreens) {
 }
 
 std::optional<OwedPurchases::Note> OwedPurchases::NextDue() {
-    if (ledger->IsHeld()) return std::nullopt;
+    if (!ledger->startupSettled || ledger->IsHeld()) return std::nullopt;
     for (const Debt& debt : ledger->debts) {
         if (debt.dueFrame <= engine::Time::FrameCount()) return debt.note;
     }

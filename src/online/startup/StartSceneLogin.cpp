@@ -1,0 +1,181 @@
+#include "online/startup/StartSceneLogin.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/Settings.h"
+#include "online/account/PlayFabLogin.h"
+#include "online/account/PlayFabUserData.h"
+#include "online/apple/AppleSignInHandler.h"
+#include "online/save/PlayfabMergeUI.h"
+#include "online/tuning/PlayFabSegments.h"
+#include "online/tuning/PlayFabTitleDataLoader.h"
+#include "platform/Device.h"
+#include "services/CurrentPlatform.h"
+#include "services/notifications/PlayFabAndroidPushNotifications.h"
+#include "state/GlobalsAccessor.h"
+#include "state/SavedPrefKeys.h"
+#include "toolkit/Format.h"
+#include "toolkit/IntExtension.h"
+#include "toolkit/LerpHelper.h"
+
+using engine::Log;
+using engine::Settings;
+using namespace ZDPlayfab;
+
+namespace {
+
+bool InEditor() {
+    return platform::Get<platform::Device>().IsEditor();
+}
+
+void LogOutOfFacebook() {
+    if (FacebookSdk().IsInitialized()) {
+        PlayFabFacebook::Logout();
+        return Log::Info("FB logged out");
+    }
+    EngineEventExtension::AddSingleCallListener(PlayFabFacebook::onGlobalInitialized, [] {
+        PlayFabFacebook::Logout();
+        Log::Info("FB logout complete");
+    });
+}
+
+}  // namespace
+
+void StartSceneLogin::OnCreate() {
+    if (*instance) return Object().Destroy();
+    instance = this;
+    Object().KeepAcrossLoads();
+    if (DoOnAwake && !Backend().IsClientLoggedIn()) Login();
+}
+
+void StartSceneLogin::Login() {
+    // A login would create a new account, and upload to it the very data that the player asked to have deleted.
+    if (PlayFabUserData::AccountDeleted()) return Complete();
+
+    Log::Info("Checking if user can login with facebook.");
+    MigrateTo1_4();
+
+    const PlayFabLogin::OnLogin onSuccess{this, &StartSceneLogin::OnLoginSuccess};
+    const BackendErrorAction onFailure{this, &StartSceneLogin::OnLoginFailure};
+    if (!didFacebookLoginTry_ && GlobalsAccessor::FacebookLogged() && !(EDITOR_SkipFacebook && InEditor())) {
+        Log::Info("User can login with Facebook, logging in with facebook...");
+        didFacebookLoginTry_ = true;
+        PlayFabLogin::LoginWithFacebook(onSuccess, {this, &StartSceneLogin::OnFacebookLinkedWithPlayfab}, onSuccess,
+                                        onFailure);
+    } else if (AppleSignInHandler::HasStoredUser()) {
+        Log::Info("User can login with Apple, logging in with Apple...");
+        PlayFabLogin::LoginWithApple(onSuccess, {this, &StartSceneLogin::OnAppleLinkedWithPlayfab}, onSuccess,
+                                     onFailure);
+    } else {
+        Log::Info("User can NOT login with Facebook, logging in with DeviceID...");
+        PlayFabLogin::LoginWithDeviceID(onSuccess, onFailure);
+        PlayFabFacebook::CanLogin({});
+    }
+}
+
+void StartSceneLogin::MigrateTo1_4() {
+    if (GlobalsAccessor::StartedIn1_4()) return;
+    if (IntExtension::Bool(Settings::GetInt(SettingKeys::kLegacyHasMadePurchase))) {
+        GlobalsAccessor::SetHasMadePurchase(true);
+    }
+    GlobalsAccessor::SetStartedIn1_4(true);
+    Settings::SetInt(SavedPrefKeys::HIDE_FI_INFO_BUBBLE, 0);
+    didFacebookLoginTry_ = true;
+    if (FacebookSdk().IsLoggedIn()) LogOutOfFacebook();
+}
+
+void StartSceneLogin::MigrateTo1_5() {
+    if (GlobalsAccessor::StartedIn1_5() || GlobalsAccessor::PlayedSessions() <= 0) return;
+    Settings::SetInt(SavedPrefKeys::HIDE_FI_INFO_BUBBLE, 0);
+    GlobalsAccessor::SetStartedIn1_5(true);
+    GlobalsAccessor::SetFacebookLogged(false);
+    didFacebookLoginTry_ = true;
+    LogOutOfFacebook();
+}
+
+void StartSceneLogin::OnLoginSuccess(const platform::LoginResult& result) {
+    Log::Info("Successfully logged in. \nData: \nPlayfabID: {} \nLastLogin: {} \nNewAccount: {}", result.PlayFabId,
+              result.LastLoginTime ? Format::Date(*result.LastLoginTime) : "", Format::Bool(result.NewlyCreated));
+    PlayFabUserData::SetPlayfabData(result);
+
+    PlayFabAndroidPushNotifications::playFabId = result.PlayFabId;
+    if (!CurrentPlatform::Is(CurrentPlatform::FIREOS)) PlayFabAndroidPushNotifications::RegisterForPushWhenReady();
+
+    DownloadSavedPrefs(false);
+    PlayFabTitleDataLoader::GetTitleData(&PlayFabSegments::GetAllSegments);
+}
+
+void StartSceneLogin::OnFacebookLinkedWithPlayfab() {
+    Log::Info("Successfully linked facebook with Playfab.");
+    DownloadSavedPrefs(true);
+    PlayFabUserData::OnFacebookLinked();
+}
+
+void StartSceneLogin::OnAppleLinkedWithPlayfab() {
+    Log::Info("Successfully linked Apple with Playfab.");
+    didLinkFacebook_ = true;
+    DownloadSavedPrefs(true);
+}
+
+void StartSceneLogin::StaticDownloadSavedPrefs(bool forceMerge, engine::Callback<> onFinished) {
+    EngineEventExtension::AddSingleCallListener(instance->LoginComplete, std::move(onFinished));
+    instance->DownloadSavedPrefs(forceMerge);
+}
+
+void StartSceneLogin::DownloadSavedPrefs(bool forceMerge) {
+    // A login that is still waiting for its retry could take the device off the account that is being downloaded.
+    retry_.Stop();
+    PlayFabDataSync::DownloadSavedPrefKeys(
+        {this, &StartSceneLogin::OnDownloadSuccess}, {this, &StartSceneLogin::OnNoDataDownloaded},
+        {this, &StartSceneLogin::OnDownloadConflict}, {this, &StartSceneLogin::OnDownloadFailure},
+        forceMerge || (EDITOR_ForceMerge && InEditor()));
+}
+
+void StartSceneLogin::OnDownloadSuccess() {
+    Log::Info("Successfully downloaded SavedPrefs.");
+    TryInitialFacebookLogin();
+}
+
+void StartSceneLogin::OnNoDataDownloaded() {
+    Log::Info("No data was found on the playfab server.");
+    PlayFabDataSync::UploadSavedPrefKeys({}, {}, true);
+    TryInitialFacebookLogin();
+}
+
+void StartSceneLogin::OnDownloadConflict(const CloudAnswer& cloud) {
+    PlayfabMergeUI::SolveConflict(cloud, {this, &StartSceneLogin::TryInitialFacebookLogin});
+}
+
+void StartSceneLogin::TryInitialFacebookLogin() {
+    MigrateTo1_5();
+    Complete();
+}
+
+void StartSceneLogin::OnLoginFailure(const platform::BackendError& error) {
+    Log::Error("Error during Login. Retrying in {} Seconds. ({}/{}) \nErrorreport: {}", RetryDelay, curRetries_,
+               Retries, error.Report());
+    Retry({this, &StartSceneLogin::Login});
+}
+
+void StartSceneLogin::OnDownloadFailure(const platform::BackendError& error) {
+    Log::Error("Error downloading SavedPrefs. Retrying in {} Seconds.({}/{}) \nErrorreport: {}", RetryDelay,
+               curRetries_, Retries, error.Report());
+    if (curRetries_ >= Retries) return Retry({this, &StartSceneLogin::Login});
+    Retry({this, [this] { DownloadSavedPrefs(didLinkFacebook_); }});
+}
+
+void StartSceneLogin::Retry(engine::Callback<> again) {
+    OnError.Raise();
+    if (curRetries_++ >= Retries) {
+        Log::Info("Retries expired, forcing finish.");
+        Complete();
+        if (!KeepRetryingOnRetriesDepleted) return;
+    }
+    retry_.Stop();
+    retry_ = StartRoutine(LerpHelper::CallAfter(RetryDelay, std::move(again)));
+}
+
+void StartSceneLogin::Complete() {
+    LoginComplete.Raise();
+    IsLoggedIn = true;
+}
