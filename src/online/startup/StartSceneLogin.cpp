@@ -88,8 +88,10 @@ void StartSceneLogin::MigrateTo1_5() {
     if (GlobalsAccessor::StartedIn1_5() || GlobalsAccessor::PlayedSessions() <= 0) return;
     Settings::SetInt(SavedPrefKeys::HIDE_FI_INFO_BUBBLE, 0);
     GlobalsAccessor::SetStartedIn1_5(true);
-    GlobalsAccessor::SetFacebookLogged(false);
     didFacebookLoginTry_ = true;
+    // The migration is meant for a login that an older version left behind, not for one just made in the lobby.
+    if (IsLoggedIn && PlayFabFacebook::IsLoggedIn()) return;
+    GlobalsAccessor::SetFacebookLogged(false);
     LogOutOfFacebook();
 }
 
