@@ -4,8 +4,6 @@
 
 namespace engine {
 
-class Renderer;
-
 /// What the game runs in: a window, or nothing at all.
 class Host {
 public:
@@ -17,7 +15,6 @@ public:
     /// Draws the canvases, if there is anybody to show it to.
     virtual void EndFrame() = 0;
 
-    virtual Renderer& GetRenderer() = 0;
     virtual void OpenURL(const std::string& url) = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Graphic.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/raster/RasterSlot.h"
 
 namespace engine {
 
@@ -17,6 +18,9 @@ public:
     explicit Image(Sprite shown = {}, Color tint = kWhite) : sprite(std::move(shown)) { color = tint; }
 
     void Draw(Renderer& renderer, const Placement& placement) override;
+
+private:
+    RasterSlot slot_;
 };
 
 }  // namespace engine

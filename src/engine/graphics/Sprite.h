@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,8 +11,9 @@
 
 namespace engine {
 
+class Raster;
 struct SpriteLayer;
-struct SpriteSource;
+class SpriteSource;
 class Texture;
 
 /// A colour of an SVG as it is written there, and the one to use instead.
@@ -41,9 +43,18 @@ public:
     /// In canvas units.
     Vec2 Size() const;
     explicit operator bool() const { return source_ != nullptr; }
-    bool operator==(const Sprite& other) const;
+    bool operator==(const Sprite& other) const { return Key() == other.Key(); }
+
+    /// A digest of how it was made.
+    std::uint64_t Key() const;
+    /// The pixels of a sprite that is not empty, over `size` units at `scale` pixels to the unit.
+    std::shared_ptr<const Raster> Rasterize(Vec2 size, Vec2 scale) const;
+    /// Whether it looks the same over any number of units that come to the same pixels.
+    bool StretchesEvenly() const;
 
 private:
+    explicit Sprite(std::shared_ptr<const SpriteSource> source) : source_(std::move(source)) {}
+
     std::shared_ptr<const SpriteSource> source_;
 };
 

@@ -4,10 +4,12 @@
 
 #include "engine/graphics/Graphic.h"
 #include "engine/graphics/TextStyle.h"
+#include "engine/graphics/raster/RasterSlot.h"
 
 namespace engine {
 
 /// Shows UTF-8 text in its object's rectangle. It understands `<color=name or #rrggbb>…</color>` and `<sprite=N>`.
+/// Its colour is that of the letters; outline, shadow, tagged colours and sprites take only its alpha.
 class Text : public Graphic {
 public:
     std::string text;
@@ -26,6 +28,9 @@ public:
     std::string PlainText() const;
 
     void Draw(Renderer& renderer, const Placement& placement) override;
+
+private:
+    RasterSlot slot_;
 };
 
 }  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/graphics/SpriteLayer.h"
+#include "engine/graphics/raster/Raster.h"
+#include "engine/graphics/raster/Svg.h"
+
+namespace engine {
+
+/// What a sprite is made of: one subclass for each way of making one.
+class SpriteSource {
+public:
+    /// In canvas units.
+    const Vec2 size;
+    const ContentKey key;
+
+    virtual ~SpriteSource() = default;
+
+    /// The whole picture on all of `extent`, which stands for `shownSize` units.
+    virtual Bitmap Paint(const PixelBox& extent, Vec2 shownSize) const = 0;
+    virtual bool StretchesEvenly() const { return true; }
+
+protected:
+    SpriteSource(Vec2 naturalSize, ContentKey contentKey) : size(naturalSize), key(contentKey) {}
+};
+
+class SvgSource final : public SpriteSource {
+public:
+    SvgSource(std::shared_ptr<const Svg> svg, std::vector<ColorSwap> swaps);
+    Bitmap Paint(const PixelBox& extent, Vec2 shownSize) const override;
+
+private:
+    std::shared_ptr<const Svg> svg_;
+    std::vector<ColorSwap> swaps_;
+};
+
+class ComposedSource final : public SpriteSource {
+public:
+    ComposedSource(Vec2 sheetSize, std::vector<SpriteLayer> layers);
+    Bitmap Paint(const PixelBox& extent, Vec2 shownSize) const override;
+
+private:
+    std::vector<SpriteLayer> layers_;
+};
+
+class TextureSource final : public SpriteSource {
+public:
+    TextureSource(RasterPtr texture, const Rect& region);
+    Bitmap Paint(const PixelBox& extent, Vec2 shownSize) const override;
+
+private:
+    RasterPtr texture_;
+    PixelBox region_;
+};
+
+class SlicedSource final : public SpriteSource {
+public:
+    SlicedSource(Sprite whole, const Insets& border);
+    Bitmap Paint(const PixelBox& extent, Vec2 shownSize) const override;
+    bool StretchesEvenly() const override { return false; }
+
+private:
+    Sprite whole_;
+    Insets border_;
+};
+
+}  // namespace engine

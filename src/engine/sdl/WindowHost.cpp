@@ -1,0 +1,167 @@
+#include <optional>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Drawing.h"
+#include "engine/graphics/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/sdl/FramePacer.h"
+#include "engine/sdl/Hosts.h"
+#include "engine/sdl/Presenter.h"
+#include "engine/sdl/SdlAudioDevice.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kNoDisplay = "There is no display to open a window on (--headless needs none)";
+constexpr int kLeastWidth = 480;
+constexpr int kLeastHeight = 270;
+constexpr int kUsualFrameRate = 60;
+constexpr int kPausedFrameRate = 10;
+
+/// Without a display SDL falls back on a driver that shows nothing, which only somebody who asked for it wants.
+bool IsUnwantedBlindDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+/// The size asked for, or the same shape as large as the desktop has room for.
+Vec2 FittedToDesktop(Vec2 size) {
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0) return size;
+    return size * std::min({1.0f, static_cast<float>(room.w) / size.x, static_cast<float>(room.h) / size.y});
+}
+
+class WindowHost final : public Host {
+public:
+    WindowHost(const std::string& title, Vec2 size) {
+        if (IsUnwantedBlindDriver()) throw std::runtime_error(std::string(kNoDisplay));
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        SDL_EnableScreenSaver();
+        SDL_StopTextInput();
+
+        size = FittedToDesktop(size);
+        window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Snap(size.x),
+                                       Snap(size.y),
+                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+        if (!window_) throw SdlError("Cannot open a window");
+        SDL_SetWindowMinimumSize(window_.get(), kLeastWidth, kLeastHeight);
+        presenter_ = MakeGpuPresenter(*window_);
+        if (!presenter_) presenter_ = MakeSoftwarePresenter(*window_);
+        SDL_ShowWindow(window_.get());
+        Screen::size = presenter_->Size();
+    }
+
+    double BeginFrame() override {
+        const int target = Time::targetFrameRate;
+        const double seconds = pacer_.Wait(minimized_ ? kPausedFrameRate : target > 0 ? target : kUsualFrameRate);
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        if (const Vec2 size = presenter_->Size(); size.x > 0 && size.y > 0) Screen::size = size;
+        return seconds;
+    }
+
+    void EndFrame() override {
+        if (minimized_) return;
+        std::vector<Quad> quads = RecordScreen();
+        if (quads != shown_) {
+            presenter_->Present(quads);
+            shown_ = std::move(quads);
+        }
+        // Opening the output can take a while, so it waits until there is something to look at.
+        if (!std::exchange(triedAudio_, true)) OpenAudio();
+    }
+
+    void OpenURL(const std::string& url) override {
+        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open a link: {}", SDL_GetError());
+    }
+
+private:
+    void OpenAudio() {
+        try {
+            audio_.emplace();
+        } catch (const std::runtime_error& error) {
+            Log::Info("{}", error.what());
+        }
+    }
+
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+        // SDL also turns SIGINT and SIGTERM into this.
+        case SDL_QUIT: Application::RequestQuit(); break;
+        case SDL_WINDOWEVENT: Handle(event.window); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: Handle(event.button); break;
+        case SDL_MOUSEMOTION:
+            if (pressed_) Input::MovePointer(ToScreen(event.motion.x, event.motion.y));
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::PressBackKey();
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            presenter_->OnDeviceReset();
+            shown_.reset();
+            break;
+        }
+    }
+
+    void Handle(const SDL_MouseButtonEvent& event) {
+        const bool down = event.state == SDL_PRESSED;
+        if (event.button != SDL_BUTTON_LEFT || std::exchange(pressed_, down) == down) return;
+        (down ? Input::PressPointer : Input::ReleasePointer)(ToScreen(event.x, event.y));
+    }
+
+    void Handle(const SDL_WindowEvent& event) {
+        switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            SetMinimized(false);
+            Application::SetFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (std::exchange(pressed_, false)) Input::CancelPointer();
+            Application::SetFocus(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED: SetMinimized(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: SetMinimized(false); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: shown_.reset(); break;
+        }
+    }
+
+    void SetMinimized(bool minimized) {
+        if (std::exchange(minimized_, minimized) == minimized) return;
+        Application::SetPaused(minimized);
+        shown_.reset();
+    }
+
+    /// From the window's points, which run down and may each be several pixels.
+    Vec2 ToScreen(int x, int y) const {
+        int width = 1;
+        int height = 1;
+        SDL_GetWindowSize(window_.get(), &width, &height);
+        const Vec2 point = ToVec2(x, y) + Vec2{0.5f, 0.5f};
+        return Vec2{point.x / static_cast<float>(width), 1 - point.y / static_cast<float>(height)} * *Screen::size;
+    }
+
+    SdlSubsystem video_{SDL_INIT_VIDEO, kNoDisplay};
+    SdlPointer<SDL_Window, SDL_DestroyWindow> window_;
+    std::unique_ptr<Presenter> presenter_;
+    std::optional<SdlAudioDevice> audio_;
+    FramePacer pacer_;
+    /// What the window shows, if that is known.
+    std::optional<std::vector<Quad>> shown_;
+    bool triedAudio_ = false;
+    bool minimized_ = false;
+    bool pressed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> MakeWindowHost(const std::string& title, Vec2 size) {
+    return std::make_unique<WindowHost>(title, size);
+}
+
+}  // namespace engine
