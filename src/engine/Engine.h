@@ -29,8 +29,12 @@ public:
     /// Platform answers, input, starts, updates, routines and tweens, late updates, removals, a pending scene load,
     /// the settings' commit, drawing.
     void RunFrame();
+    /// Tells the game that it ends, takes its objects down and commits the settings. No frame may follow.
+    void Quit();
 
 private:
+    void ReleaseRun();
+
     std::unique_ptr<Host> host_;
 };
 

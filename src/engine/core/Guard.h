@@ -7,6 +7,8 @@ void ReportException();
 
 /// How many exceptions the engine has caught in this run.
 int CaughtExceptionCount();
+/// What the last of them said.
+const char* LastCaughtException();
 
 /// Calls into game code. An exception ends that call only.
 template <class Function>

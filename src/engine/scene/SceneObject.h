@@ -105,9 +105,7 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component);
     void FinishBuilding();
-    void CreateComponents();
     void RefreshActive();
-    void RefreshComponents();
     void RetireComponents();
     std::unique_ptr<SceneObject> Detach();
     [[noreturn]] void ThrowMissingComponent() const;

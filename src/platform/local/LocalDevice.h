@@ -8,7 +8,7 @@ class DeviceDatabase;
 
 enum class DeviceType { Android, IOS, FireOS };
 
-/// A make-believe phone of one of three types. Its ids are drawn once, and kept in the profile.
+/// A make-believe phone of one of three types. Its unique id is drawn once, and kept in the profile.
 class LocalDevice : public Device {
 public:
     PlatformKind kind;

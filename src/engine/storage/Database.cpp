@@ -1,0 +1,51 @@
+#include "engine/storage/Database.h"
+
+#include <stdexcept>
+
+#include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kBusyTimeoutMs = 2000;
+
+/// Null for a file that is no sound database.
+std::unique_ptr<SQLite::Database> OpenIfSound(const fs::path& file) {
+    try {
+        auto database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                           kBusyTimeoutMs);
+        if (database->execAndGet("PRAGMA quick_check(1)").getString() != "ok") return nullptr;
+        // SQLite opens a write-protected file without a word; taking the write lock finds that out now.
+        database->exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; BEGIN IMMEDIATE; COMMIT");
+        return database;
+    } catch (const SQLite::Exception& error) {
+        if (error.getErrorCode() == SQLITE_NOTADB || error.getErrorCode() == SQLITE_CORRUPT) return nullptr;
+        throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), error.what()));
+    }
+}
+
+void MoveAside(const fs::path& file) {
+    std::string aside = file.string() + ".damaged";
+    for (int n = 2; fs::exists(aside); ++n) aside = fmt::format("{}.damaged-{}", file.string(), n);
+
+    for (const char* part : {"", "-wal", "-shm"}) {
+        if (fs::exists(file.string() + part)) fs::rename(file.string() + part, aside + part);
+    }
+    Log::Warning("{} is not a sound database; it has been moved to {}", file.string(), aside);
+}
+
+}  // namespace
+
+std::unique_ptr<SQLite::Database> OpenDatabase(const fs::path& file) {
+    if (auto database = OpenIfSound(file)) return database;
+    MoveAside(file);
+    if (auto database = OpenIfSound(file)) return database;
+    throw std::runtime_error("Cannot create " + file.string());
+}
+
+}  // namespace engine
