@@ -89,7 +89,8 @@ void World::RunUpdates(std::vector<Turn>& turns, void (Component::*update)(), bo
         Component* component = turns[i].component;
         if (!turns[i].whileEnabled.expired() && component->started_) Guarded([&] { (component->*update)(); });
     }
-    std::erase_if(turns, [wanted](const Turn& turn) { return turn.whileEnabled.expired() || !(turn.component->*wanted); });
+    std::erase_if(turns,
+                  [wanted](const Turn& turn) { return turn.whileEnabled.expired() || !(turn.component->*wanted); });
 }
 
 void World::RunRoutines(Task::Phase phase) {
