@@ -9,11 +9,11 @@
 class ScreenshotTool {
 public:
     using Picture = std::shared_ptr<engine::Texture>;
-    using Target = std::shared_ptr<engine::RenderTarget>;
+    using SharedTarget = std::shared_ptr<engine::RenderTarget>;
 
     static inline engine::Static<ScreenshotTool> instance;
 
     /// Without a target they read the active one, which is normally the screen. With one they leave none active.
-    Picture TakeScreenshot(const Target& target = nullptr) const;
-    Picture TakeScreenshot(int startX, int startY, int width, int height, const Target& target = nullptr) const;
+    Picture TakeScreenshot(const SharedTarget& target = nullptr) const;
+    Picture TakeScreenshot(int startX, int startY, int width, int height, const SharedTarget& target = nullptr) const;
 };
