@@ -46,8 +46,8 @@ struct Cut {
     Spot wildBanner;
 };
 
-constexpr Cut kPortrait{{{-80, 122}, 116}, {{-80, 36}, 64}, {{26, -74}, 176}, {{18, -68}, 210}, 230, {{0, -132}, 250}};
-constexpr Cut kSquare{{{-81, 64}, 108}, {{-81, -18}, 60}, {{44, -26}, 150}, {{40, -24}, 172}, 178, {{0, -82}, 228}};
+constexpr Cut kPortrait{{{-80, 122}, 116}, {{-80, 36}, 64}, {{26, -74}, 176}, {{20, -72}, 206}, 230, {{0, -134}, 240}};
+constexpr Cut kSquare{{{-81, 64}, 108}, {{-81, -18}, 60}, {{46, -38}, 138}, {{40, -24}, 172}, 178, {{0, -78}, 216}};
 
 /// The distance of the gold hairline from a card's edge; the court figures stand on it.
 constexpr float kBorder = 9;
@@ -80,7 +80,7 @@ void AddWildBanner(Layers& layers, Spot spot) {
 void AddJoker(Layers& layers, const Cut& cut, Vec2 size) {
     layers.push_back(Court(Sprite::Load("court-joker"), cut, size));
     const float letterSize = 0.135f * size.y;
-    Vec2 place{32 - size.x / 2, size.y / 2 - 12 - 0.55f * letterSize};
+    Vec2 place{36 - size.x / 2, size.y / 2 - 12 - 0.55f * letterSize};
     for (char letter : std::string_view("JOKER")) {
         layers.push_back(Lettering({letter}, Font::Figures, letterSize, kWildPurple, place, letterSize));
         place.y -= 0.88f * letterSize;
@@ -93,9 +93,9 @@ void AddSuited(Layers& layers, int code, const Cut& cut, Vec2 size) {
     const Sprite sign = SuitSign(SuitOfAny(code));
 
     if (cards::IsWild(code)) {
-        const Vec2 place = cut.pip.position + Vec2{0, 0.27f * cut.pip.size};
-        layers.push_back(Piece(Sprite::Load("card-wild-star"), place, 1.1f * cut.pip.size));
-        layers.push_back(Piece(sign, place, 0.6f * cut.pip.size));
+        const Vec2 place = cut.pip.position + Vec2{4, 0.28f * cut.pip.size};
+        layers.push_back(Piece(Sprite::Load("card-wild-star"), place, 1.04f * cut.pip.size));
+        layers.push_back(Piece(sign, place, 0.56f * cut.pip.size));
     } else if (rank == cards::Ace) {
         layers.push_back(Piece(Sprite::Load("card-ace-wreath"), cut.ace.position, cut.ace.size));
         layers.push_back(Piece(sign, cut.ace.position, 0.58f * cut.ace.size));
@@ -105,7 +105,7 @@ void AddSuited(Layers& layers, int code, const Cut& cut, Vec2 size) {
         layers.push_back(Piece(sign, cut.pip.position, cut.pip.size));
     }
 
-    const Vec2 nudge{rank == cards::Ten ? 0.14f * cut.rank.size : 0, 0};
+    const Vec2 nudge{rank == cards::Ten ? 0.17f * cut.rank.size : 0, 0};
     layers.push_back(
         Lettering(kRankNames[rank], Font::Figures, cut.rank.size, colors.ink, cut.rank.position + nudge, size.x));
     layers.push_back(Piece(sign, cut.index.position, cut.index.size));

@@ -46,8 +46,8 @@ Sprite Logo() {
 
 Sprite RoyalFan() {
     Layers layers;
-    AddFan(layers, RoyalFlush(Hearts), {{0, 50}, 260, 132, 12});
-    return Sprite::Compose({900, 520}, std::move(layers));
+    AddFan(layers, RoyalFlush(Hearts), {{0, 58}, 250, 196, 9});
+    return Sprite::Compose({1200, 520}, std::move(layers));
 }
 
 Sprite SpinMode() {
@@ -91,7 +91,7 @@ Sprite Chip(double coinsPerCredit, bool active) {
     Layers layers{Piece(Lacquered(highRoller ? "chip-high-roller" : "chip", light, Mix(light, kBlack, 0.4f)), {}, 160),
                   Lettering(value, Font::Figures, 52, highRoller ? palette::kGoldLight : palette::kInk, {0, 2}, 88)};
     if (!active) {
-        for (SpriteLayer& layer : layers) layer.color = layer.color * Color::Rgb(0x9498b8);
+        for (SpriteLayer& layer : layers) layer.color = layer.color * Color::Rgb(0xa4a8c4);
     }
     return Sprite::Compose({160, 160}, std::move(layers));
 }

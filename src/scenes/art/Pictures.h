@@ -7,7 +7,7 @@ namespace art {
 
 /// The game's name with its crest, 1400 by 620.
 engine::Sprite Logo();
-/// A royal flush spread out, 900 by 520.
+/// A royal flush spread out, 1200 by 520.
 engine::Sprite RoyalFan();
 /// The two game modes, 760 by 520.
 engine::Sprite SpinMode();

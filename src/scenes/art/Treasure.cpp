@@ -89,8 +89,8 @@ Sprite Bucket() {
 Sprite BucketFill(int level) {
     const Sprite heap = Sprite::Load("coin-heap");
     const Layers heaps[kBucketFillCount] = {
-        {Standing(heap, {0, 0}, 190)},
-        {Standing(heap, {0, 22}, 268)},
+        {Standing(heap, {0, -6}, 262)},
+        {Standing(heap, {0, 26}, 272)},
         {Standing(heap, {0, 82}, 250), Standing(heap, {-42, 34}, 220), Standing(heap, {42, 34}, 220)},
     };
     Layers layers = heaps[std::clamp(level, 0, kBucketFillCount - 1)];

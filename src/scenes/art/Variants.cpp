@@ -55,13 +55,13 @@ const Look& LookOf(Paytables::PaytableType variant) {
          With(With(Alike(Ace, 2), Natural(Queen, Diamonds)), Natural(King, Clubs))},
         {BonusPoker, 0x9648e4, "motif-rings", "emblem-star", 1, Alike(Four, 4)},
         {BonusPokerDeluxe, 0xd83c9c, "motif-diamonds", "emblem-gem", 1, Alike(Queen, 4)},
-        {DoubleBonusPoker, 0xf08420, "motif-rays", "emblem-star", 2, Alike(Ace, 4)},
+        {DoubleBonusPoker, 0xff8c1c, "motif-rays", "emblem-star", 2, Alike(Ace, 4)},
         {DoubleDoubleBonusPoker, 0xec3440, "motif-rays", "emblem-star", 2, With(Alike(Ace, 4), Natural(Three, Hearts))},
         {DoubleDoubleBonusPokerPlus, 0xe8506c, "motif-stars", "emblem-gem", 2,
          With(Alike(Four, 4), Natural(Ace, Hearts))},
         {SuperDoubleDoubleBonusPoker, 0x5a48ec, "motif-stars", "emblem-bolt", 2,
          With(Alike(Ace, 4), Natural(King, Hearts))},
-        {TripleDoubleBonusPoker, 0xe0a41c, "motif-diamonds", "emblem-star", 3,
+        {TripleDoubleBonusPoker, 0xffb820, "motif-diamonds", "emblem-star", 3,
          With(Alike(Three, 4), Natural(Ace, Diamonds))},
         {DoubleDoubleDrawPoker, 0x1c9ce8, "motif-chevrons", "emblem-bolt", 2, Alike(Jack, 4)},
         {TripleDoubleDrawPoker, 0xc42c58, "motif-chevrons", "emblem-bolt", 3, Alike(King, 3)},
@@ -71,7 +71,7 @@ const Look& LookOf(Paytables::PaytableType variant) {
         {BonusDeucesWild, 0x74b820, "motif-rings", "emblem-star", 1, Deuces(4)},
         {DoubleBonusDeucesWild, 0x1880c8, "motif-diamonds", "emblem-gem", 2, With(Deuces(4), Natural(Ace, Hearts))},
         {SuperBonusDeucesWild, 0xc034d0, "motif-flames", "emblem-gem", 1, With(Deuces(3), Natural(Ace, Diamonds))},
-        {TripleDeucesWild, 0xd86418, "motif-chevrons", "emblem-flame", 3, Deuces(3)},
+        {TripleDeucesWild, 0xf87018, "motif-chevrons", "emblem-flame", 3, Deuces(3)},
         {JokerPoker, 0x8434d8, "motif-diamonds", "emblem-jester", 1, With(Alike(King, 2), kJoker)},
         {DeucesAndJokerPoker, 0x10a890, "motif-stars", "emblem-jester", 1, With(Deuces(2), kJoker)},
         {SuperAcesBonusPoker, 0x5870a8, "motif-rays", "emblem-bolt", 1, Alike(Ace, 4)},
@@ -82,29 +82,35 @@ const Look& LookOf(Paytables::PaytableType variant) {
 
 }  // namespace
 
-Sprite VariantFan(Paytables::PaytableType variant) {
+Sprite VariantFan(Paytables::PaytableType variant, float width) {
+    // What the last card, which shows whole and leans out, takes of the width.
+    constexpr float kLastCard = 280;
+    // Any wider, and the cards would hide the backdrop.
+    constexpr float kWidestSpread = 570;
     const Look& look = LookOf(variant);
     const auto gaps = static_cast<float>(look.hand.size() - 1);
     Layers layers;
-    AddFan(layers, look.hand, {{0, 4}, 190, std::min(240 / gaps, 140.0f), std::min(30 / gaps, 16.0f)});
+    const float pitch = std::min((std::min(width, kWidestSpread) - kLastCard) / gaps, 160.0f);
+    AddFan(layers, look.hand, {{0, 4}, 192, pitch, std::min(26 / gaps, 14.0f)});
 
     const Sprite emblem = Sprite::Load(look.emblem);
-    const float width = look.emblems == 1 ? 116 : 92;
+    const float size = look.emblems == 1 ? 120 : 92;
+    const float left = std::max(8 - width / 2, -(pitch * gaps + kLastCard) / 2 - 30);
     for (int i = 0; i < look.emblems; ++i) {
-        const float x = -250 + width / 2 + 62 * static_cast<float>(i);
-        layers.push_back(Piece(emblem, {x, width / 2 - 142}, width));
+        const float x = left + size / 2 + 62 * static_cast<float>(i);
+        layers.push_back(Piece(emblem, {x, size / 2 - 142}, size));
     }
-    return Sprite::Compose({520, 300}, std::move(layers));
+    return Sprite::Compose({width, kVariantFanHeight}, std::move(layers));
 }
 
 Sprite VariantBackdrop(Paytables::PaytableType variant, bool highRoller) {
     constexpr Vec2 kSize{720, 300};
     const Look& look = LookOf(variant);
     const Color color = Color::Rgb(look.color);
-    const Color light = highRoller ? Mix(color, palette::kNight, 0.25f) : Mix(color, kWhite, 0.15f);
-    const Color dark = Mix(color, palette::kNight, highRoller ? 0.9f : 0.5f);
+    const Color light = highRoller ? Mix(color, palette::kNight, 0.1f) : color;
+    const Color dark = Mix(color * color, palette::kNight, highRoller ? 0.85f : 0.2f);
     SpriteLayer motif = Spread(Sprite::Load(look.motif), kSize);
-    if (highRoller) motif.color = palette::kGold;
+    motif.color = highRoller ? palette::kGold : Mix(color, kWhite, 0.75f);
     return Sprite::Compose(kSize, {Spread(Lacquered("machine-backdrop", light, dark), kSize), motif});
 }
 

@@ -30,13 +30,13 @@ void SinkWhilePressed(engine::Button& button, SceneObject& object) {
 float CaptionSize(const Face& face, float height) {
     if (face.textSize > 0) return face.textSize;
     const bool twoLines = face.caption.find('\n') != std::string::npos;
-    return twoLines ? std::min(0.33f * height, 48.0f) : std::min(0.5f * height, 56.0f);
+    return twoLines ? std::min(0.37f * height, 52.0f) : std::min(0.6f * height, 58.0f);
 }
 
 void AddCaptionAndIcon(PushButton& button, SceneObject& content, const Face& face) {
     const float height = content.Size().y;
     const Type type = Heading(CaptionSize(face, height)).On(face.tone);
-    Insets margins{16, 2, 16, 2};
+    Insets margins{18, 2, 18, 2};
     if (face.picture || face.icon != art::Icon::None) {
         const float side = face.picture ? 0.8f * height : face.caption.empty() ? 0.68f * height : 0.56f * height;
         const RectTransform place =

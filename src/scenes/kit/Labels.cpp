@@ -50,7 +50,10 @@ Type Type::Outlined() const {
 }
 
 Type Type::On(Tone tone) const {
-    return In(tone == Gold ? Color::Rgb(0x3d2404) : palette::kIvory);
+    if (tone == Gold) return In(Color::Rgb(0x3d2404));
+    Type type = In(palette::kIvory);
+    type.style.outline = {palette::kNight.WithAlpha(0.42f), 0.045f * style.size};
+    return type;
 }
 
 Type Title(float size) {

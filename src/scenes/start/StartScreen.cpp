@@ -8,9 +8,9 @@ using namespace engine;
 void AddStartScreen(SceneObject& root) {
     SceneObject& canvas = Canvas::AddTo(root, "StartScreen", kit::ScreenLayer);
     kit::Room(canvas);
-    kit::Picture(canvas, art::Sunburst(), Centered({1400, 1400}, {0, 130}), kWhite.WithAlpha(0.5f));
-    kit::Picture(canvas, art::RoyalFan(), Centered({1080, 624}, {0, 330}));
-    kit::Sparkles(kit::Picture(canvas, art::Logo(), Centered({1540, 682}, {0, -110})).Object());
+    kit::Picture(canvas, art::Sunburst(), Centered({2000, 2000}, {0, 100}), kWhite.WithAlpha(0.6f));
+    kit::Picture(canvas, art::RoyalFan(), Centered({1440, 624}, {0, 290}));
+    kit::Sparkles(kit::Picture(canvas, art::Logo(), Centered({1540, 682}, {0, -130})).Object());
     kit::Spinner(canvas, Pinned(anchor::kBottom, {120, 120}, {0, 110}));
 }
 
