@@ -3,8 +3,8 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
@@ -17,7 +17,6 @@ class GamePaytable;
 class HandView;
 class MainHandView;
 class TableUIHandler;
-struct HandResult;
 
 /// What the cores of both tables share: the bet, the decks, the paytable, and the accounting of a hand from its cost
 /// to its pay. A core sits beside its screen controller on the object "GameCore" and drives that controller's state.
@@ -79,8 +78,8 @@ public:
     /// A moment after a hand, asks for a rating or for consent where one is due.
     engine::Routine CheckRateUs(float delay);
 
-    void ShowInterstitialAd();
-    void OnInterstitialAdClosed();
+    /// The music is muted while it shows.
+    static void ShowInterstitialAd();
 
 protected:
     /// What sets one kind of table apart, and where it publishes its figures.
@@ -93,8 +92,8 @@ protected:
         /// The lines or hands that each cost one bet.
         engine::Static<int>& played;
         engine::Static<engine::Event<>>& afterDraw;
-        const char* holdSound;
-        const char* releaseSound;
+        std::string_view holdSound;
+        std::string_view releaseSound;
         void (*logHandsPlayed)();
     };
 
@@ -109,7 +108,7 @@ protected:
     void LoadGame();
     void OpenTable();
 
-    /// The steps of a hand, in order.
+    /// The steps of a hand, in order. The first two say whether the deal goes on.
     bool CheckBalance();
     bool PassDebugPicker();
     void ChargeForDeal();
@@ -118,10 +117,14 @@ protected:
     /// Returns how many cards are held.
     int LockHolds();
     void ReplaceUnheldCards(int hand, int deckID);
-    void PayWin(double credits, int played);
+    void PayWin(double credits, int bets);
     void FinishDraw();
 
-    HandResult ResultOf(HandCombinations::Type type) const;
+    /// Gives a hand's view the name, the credits and the colour of a category at the current bet.
+    void Report(int hand, HandCombinations::Type type) const;
+    void PlayChangeHands() const;
+    /// Adds 1 to a stored count and returns the result.
+    static int CountUp(const char* key);
     const std::string& Title() const;
     int Speed() const { return TableSettings::Speed(kind_.mode); }
 
@@ -133,8 +136,9 @@ protected:
     HoldPattern playerCardsHolded_{};
 
 private:
+    double Cost() const;
     const Deck& VariantDeck() const;
-    void ApplyInterstitialRule();
+    static void ApplyInterstitialRule();
 
     Kind kind_;
     std::unique_ptr<Paytables> paytables_;

@@ -8,7 +8,6 @@ public:
     GameUIHandlerMulti() : TableUIHandler(GameMode::MultiHand) {}
 
     void Init(const std::string& gameModeName, int bet, int hands, const PaytableRows& paytable, int betMaxCredits);
-    void SetUIState(UIState state) override;
 
     void SelectHandsPaysButtonPressed() override;
     void BetMaxButtonPressed() override;

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "tables/TableCore.h"
 #include "tables/spin/Paylines.h"
+#include "tables/spin/SpinCardHandler.h"
 
+class GameUIHandler;
 class MarkerHandler;
 class MessageHandler;
-class SpinCardHandler;
 class UIHand;
 class UIMainHand;
 
@@ -58,6 +58,7 @@ public:
 private:
     MainHandView& MainHand() const override;
     HandView& OtherHand(int hand) const override;
+    GameUIHandler& Screen() const;
 
     void OnCreate() override;
     void OnStart() override;
@@ -68,6 +69,7 @@ private:
     void SetLines(int lines);
     void SpinForDeal(bool betMax);
     void SpinForDraw();
+    SpinCardHandler::StartCells GridAsStartCells() const;
     float DrawDelay() const;
     void SetColumnAlpha(int id, float alpha);
 
