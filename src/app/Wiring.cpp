@@ -6,6 +6,8 @@
 #include "services/ServiceHooks.h"
 #include "services/analytics/FirebaseEventCreator.h"
 #include "state/GlobalsAccessor.h"
+#include "tables/multi/GameCoreMulti.h"
+#include "tables/spin/GameCore.h"
 
 namespace {
 
@@ -23,9 +25,20 @@ void WireOnline() {
     ZDTime::OnGameStarted();
 }
 
+void WireTables() {
+    ServiceHooks::instance->spinTable = []() -> ServiceHooks::TableFigures {
+        return {GameCore::currPaytableType, GameCore::currentBet, GameCore::lineQuantity, GameCore::maxHands};
+    };
+    ServiceHooks::instance->multiTable = []() -> ServiceHooks::TableFigures {
+        return {GameCoreMulti::currPaytableType, GameCoreMulti::currentBet, GameCoreMulti::handQuantity,
+                GameCoreMulti::maxHands};
+    };
+}
+
 }  // namespace
 
 void WireGame() {
     WireServices();
     WireOnline();
+    WireTables();
 }

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Settings.h"
-#include "online/PrivacyHandler.h"
+#include "online/consent/PrivacyHandler.h"
 #include "rules/PayLookup.h"
 #include "rules/Shuffle.h"
 #include "services/HapticFeedbackController.h"

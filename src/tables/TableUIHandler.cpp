@@ -32,7 +32,7 @@ constexpr float kMarqueeDelayAfterHand = 3;
 
 void TableUIHandler::OnCreate() {
     gameCore_ = &Object().Require<TableCore>();
-    // Opening the shop once has it ask the store for its prices before the player wants them.
+    // Opening the shop once has it wake a store that is not ready, before the player wants it.
     ShowShop();
     shopPopup.Hide();
     notEnoughCreditsPopup->Hide();
@@ -168,7 +168,8 @@ void TableUIHandler::UpdateBetButtonIcon() {
 }
 
 void TableUIHandler::SetGameSpeedIndicators() {
-    ShowOnly(std::array{gameSpeedIndicator1, gameSpeedIndicator2, gameSpeedIndicator3}, TableSettings::Speed(mode_) - 1);
+    ShowOnly(std::array{gameSpeedIndicator1, gameSpeedIndicator2, gameSpeedIndicator3},
+             TableSettings::Speed(mode_) - 1);
 }
 
 void TableUIHandler::ButtonPressed(bool playSound) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 /// Reads numbers, whatever the locale. White space around one and a sign before it are allowed; a float or a double may
@@ -22,4 +23,6 @@ public:
 
     /// Without the white space at both ends.
     static std::string_view Trim(std::string_view text);
+    /// Only the letters a to z change.
+    static std::string ToUpper(std::string text);
 };

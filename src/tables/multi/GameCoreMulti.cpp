@@ -185,7 +185,8 @@ bool GameCoreMulti::IsPlayerHoldOptimal() const {
     if (playerCardsHolded_ == HoldPattern{} && Trainer::winPerc < kPoorDeal) return true;
     if (best.score == 0) return false;
 
-    const float shortfall = static_cast<float>(best.score - GetPlayerCreditsFromTrainer()) / static_cast<float>(best.score);
+    const float shortfall =
+        static_cast<float>(best.score - GetPlayerCreditsFromTrainer()) / static_cast<float>(best.score);
     return shortfall <= (numberOfWildCardsInStarthand_ == 2 ? kToleranceWithTwoWilds : kTolerance);
 }
 

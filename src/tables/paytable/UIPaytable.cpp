@@ -25,14 +25,9 @@ void AppendLine(engine::Text& column, const std::string& line) {
 void UIPaytable::Setup(const PaytableRows& paytable) {
     const int count = static_cast<int>(paytable.size());
     if (!collumn1Text_ || (count >= kFewestRows && count <= kMostRows)) {
-        collumn1Text_ = nameColumns[std::clamp(count, kFewestRows, kMostRows) - kFewestRows];
+        collumn1Text_ = this->*kNameColumns[std::clamp(count, kFewestRows, kMostRows) - kFewestRows];
     }
-    for (engine::Text* column : nameColumns) column->Object().SetActive(column == collumn1Text_);
-    for (engine::Text* column : payColumns) {
-        column->text.clear();
-        column->style.size = collumn1Text_->style.size;
-        column->style.lineSpacing = collumn1Text_->style.lineSpacing;
-    }
+    for (auto column : kNameColumns) (this->*column)->Object().SetActive(this->*column == collumn1Text_);
     GetCharacterSpace();
     rows.clear();
 
@@ -40,7 +35,13 @@ void UIPaytable::Setup(const PaytableRows& paytable) {
         std::string name = row.name + ' ';
         if (name.size() + 1 < collumn1CharCounter_) name.resize(collumn1CharCounter_ - 1, '.');
         AppendLine(*collumn1Text_, name);
-        for (int bet = 1; engine::Text* column : payColumns) AppendLine(*column, std::to_string(row.Pay(bet++)));
+    }
+    for (int bet = 1; bet <= TableCore::maxBet; ++bet) {
+        engine::Text& pays = *(this->*kBetColumns[bet - 1].pays);
+        pays.style.size = collumn1Text_->style.size;
+        pays.style.lineSpacing = collumn1Text_->style.lineSpacing;
+        pays.text.clear();
+        for (const PaytableRow& row : paytable) AppendLine(pays, std::to_string(row.Pay(bet)));
     }
 }
 
@@ -66,7 +67,7 @@ void UIPaytable::ChooseBet(int bet) {
 }
 
 void UIPaytable::SetButtonsInteractable(bool interactable) {
-    for (engine::Button* button : tableButtons) button->SetInteractable(interactable);
+    for (const BetColumn& column : kBetColumns) (this->*column.button)->SetInteractable(interactable);
 }
 
 void UIPaytable::HighlightRow(const std::string& rowName) {

@@ -185,7 +185,8 @@ void GameCore::CheckLineCombinations(bool winChash, float delay) {
     double won = 0;
     for (int i = 0; i < lineQuantity; ++i) {
         Hand line;
-        for (int column = 0; column < grid::kColumns; ++column) line[column] = hands_[grid::kPaylines[i][column]][column];
+        for (int column = 0; column < grid::kColumns; ++column)
+            line[column] = hands_[grid::kPaylines[i][column]][column];
 
         const auto type = handDetector.DetectHand(line, currPaytableType);
         const bool wins = type != HandCombinations::Type::None;

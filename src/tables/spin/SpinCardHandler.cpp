@@ -24,7 +24,8 @@ void StartLoopSound(bool isDeal, bool betMax) {
 }
 
 void StopLoopSounds() {
-    for (auto loop : {AudioNames::SND_SPIN_LOOP_DEAL, AudioNames::SND_SPIN_LOOP_DRAW, AudioNames::SND_SPIN_LOOP_BETMAX}) {
+    for (auto loop :
+         {AudioNames::SND_SPIN_LOOP_DEAL, AudioNames::SND_SPIN_LOOP_DRAW, AudioNames::SND_SPIN_LOOP_BETMAX}) {
         engine::Audio::Stop(loop);
     }
 }
@@ -53,8 +54,8 @@ void SpinCardHandler::Spin(const Columns& spins, const StartCells& cardIds, floa
     }
     for (int id = 1; id <= lastId; ++id) {
         if (!spins[id - 1]) continue;
-        ShowCardSpin(-grid::kRowPitch * static_cast<float>(RowsTravelled(id)), kSecondsPerColumn * static_cast<float>(id),
-                     *reels[id - 1].spinCards, id, id == lastId);
+        ShowCardSpin(-grid::kRowPitch * static_cast<float>(RowsTravelled(id)),
+                     kSecondsPerColumn * static_cast<float>(id), *reels[id - 1].spinCards, id, id == lastId);
     }
     if (lastId > 0) StartLoopSound(isDeal, betMax);
 }
@@ -94,7 +95,7 @@ void SpinCardHandler::StopSpin() {
 }
 
 void SpinCardHandler::Reset() {
-    for (int id = 1; Reel& reel : reels) {
+    for (int id = 1; Reel & reel : reels) {
         reel.spinDelay.Stop();
         ZDTween::Stop(*reel.spinCards);
         reel.spinCards->rect.anchoredPosition.y = 0;

@@ -17,15 +17,23 @@ public:
     /// What the strips show at rest: their lowest cells from left to right, then the middle ones, then the top ones.
     using StartCells = std::array<int, grid::kRows * grid::kColumns>;
 
+    engine::SceneObject* spinCards1 = nullptr;
+    engine::SceneObject* spinCards2 = nullptr;
+    engine::SceneObject* spinCards3 = nullptr;
+    engine::SceneObject* spinCards4 = nullptr;
+    engine::SceneObject* spinCards5 = nullptr;
+    /// Each strip's cards from the bottom up, starting with the three that lie over the grid at rest.
+    std::vector<UICard*> cards1, cards2, cards3, cards4, cards5;
+    GameCore* gameCore = nullptr;
+
+    /// The same, column by column.
     struct Reel {
-        engine::SceneObject* spinCards = nullptr;
-        /// From the bottom up, starting with the three cells that lie over the grid at rest.
-        std::vector<UICard*> cards;
+        engine::SceneObject*& spinCards;
+        std::vector<UICard*>& cards;
         engine::RoutineHandle spinDelay;
     };
-
-    std::array<Reel, grid::kColumns> reels;
-    GameCore* gameCore = nullptr;
+    std::array<Reel, grid::kColumns> reels{
+        {{spinCards1, cards1}, {spinCards2, cards2}, {spinCards3, cards3}, {spinCards4, cards4}, {spinCards5, cards5}}};
 
     /// How many rows a column's strip travels.
     static constexpr int RowsTravelled(int id) { return 7 + id; }

@@ -28,5 +28,6 @@ void UIMainCard::TogglePlate(bool open) {
 void UIMainHand::ShowDeal(const Hand& cardIds, float speed, bool /*turbo*/, bool stopPressed) {
     TurnDealtCards(cardIds, speed);
     if (!hasCombination) return;
-    ShowPaytableModule(stopPressed ? kBadgeDelayAfterStop : kBadgeDelays[TableSettings::Speed(GameMode::SpinPoker) - 1]);
+    ShowPaytableModule(stopPressed ? kBadgeDelayAfterStop
+                                   : kBadgeDelays[TableSettings::Speed(GameMode::SpinPoker) - 1]);
 }

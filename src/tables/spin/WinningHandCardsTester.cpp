@@ -8,7 +8,8 @@
 
 void WinningHandCardsTester::OnStart() {
     using namespace cards;
-    Hand hand{WildDeuce(Spades), WildDeuce(Hearts), WildDeuce(Diamonds), Natural(Six, Diamonds), Natural(Three, Spades)};
+    Hand hand{WildDeuce(Spades), WildDeuce(Hearts), WildDeuce(Diamonds), Natural(Six, Diamonds),
+              Natural(Three, Spades)};
     std::string marks;
     for (bool wins : WinningHandCards().GetWinningCards(hand, HandCombinations::Type::Four2s3s4s)) {
         marks += (marks.empty() ? "" : ", ") + Format::Bool(wins);

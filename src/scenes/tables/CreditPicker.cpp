@@ -1,0 +1,121 @@
+#include "scenes/tables/CreditPicker.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/Assets.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "scenes/kit/Kit.h"
+#include "tables/TableSettings.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kSetHeight = 330;
+constexpr float kSetGap = 28;
+
+BetObjectsContainer LoadCreditValues() {
+    BetObjectsContainer values;
+    for (bool highRoller : {false, true}) {
+        for (double coins : Assets::Config("credit_values").at(highRoller ? "highRoller" : "regular")) {
+            const int id = static_cast<int>(values.Bets.size());
+            if (highRoller != (id >= TableSettings::kFirstHighRollerId)) break;
+            values.Bets.push_back({id, coins, art::Chip(coins, false), art::Chip(coins), highRoller});
+        }
+    }
+    if (values.Bets.size() != TableSettings::kCreditIdCount) {
+        throw std::runtime_error("credit_values.json must list 6 regular and 8 high-roller values");
+    }
+    return values;
+}
+
+/// The regular or the high-roller chips, in a row.
+SceneObject& AddSet(SceneObject& content, SetBetOverlay& picker, bool highRoller, Vec2 place) {
+    SceneObject& set = kit::Well(content, highRoller ? "HighRollerValues" : "RegularValues", Across(place, kSetHeight));
+    kit::Label(set, highRoller ? "HIGH ROLLER" : "REGULAR",
+               kit::Heading(42).In(highRoller ? palette::kGold : palette::kMist), Across(anchor::kTop, 56, -18));
+
+    SceneObject& row = set.AddChild("Chips", Across(anchor::kBottom, 250, 6));
+    row.Add<HorizontalLayoutGroup>().spacing = highRoller ? 16 : 56;
+    for (const Bet& bet : CreditValues().Bets) {
+        if (bet.highRoller != highRoller) continue;
+        SceneObject& chip = row.AddChild("CreditValue" + std::to_string(bet.id), Centered({200, 200}));
+        picker.betButtons.push_back(&chip.Add<Image>());
+        kit::Pressable(chip, {&picker, [&picker, id = bet.id] { picker.OnBetButtonPressed(id); }});
+    }
+    return set;
+}
+
+}  // namespace
+
+const BetObjectsContainer& CreditValues() {
+    static Static<BetObjectsContainer> values;
+    if (values->Bets.empty()) values = LoadCreditValues();
+    return values;
+}
+
+SetBetOverlay& BuildCreditPicker(SceneObject& canvas, SetBetOverlay::GameType gameType) {
+    const bool showsOneSet = gameType == SetBetOverlay::GameType::VideoPokerMultihand;
+    const float height =
+        kit::kPopupMargins.top + kit::kPopupMargins.bottom + (showsOneSet ? kSetHeight : 2 * kSetHeight + kSetGap);
+    const kit::PopupFrame frame = kit::Popup(canvas, "SetBetOverlay", "Choose a Credit Value", {1900, height});
+    auto& picker = frame.root.Add<SetBetOverlay>();
+    picker.betObjectsContainer = &CreditValues();
+    picker.gameType = gameType;
+
+    frame.root.AddChild("Fader").Add<Button>().onClick.AddListener(&picker, &SetBetOverlay::OnFaderPressed);
+    frame.panel.SetParent(frame.root);  // Over the fader.
+    frame.panel.Add<PointerBlocker>();
+    frame.AddCloseButton({&picker, &SetBetOverlay::OnFaderPressed});
+
+    picker.buttonsHolder = &AddSet(frame.content, picker, false, anchor::kTop);
+    picker.buttonsHolderHighroller = &AddSet(frame.content, picker, true, anchor::kBottom);
+    return picker;
+}
+
+CreditButtonNew& BuildCreditStrip(SceneObject& parent, const RectTransform& rect) {
+    constexpr float kPitch = 166;
+    constexpr float kMargin = 10;
+    constexpr float kMoreWidth = kCreditStripSize.x - CreditButtonNew::kModuleCount * kPitch - 4 * kMargin;
+
+    SceneObject& object = kit::Well(parent, "CreditStrip", rect);
+    auto& strip = object.Add<CreditButtonNew>();
+    strip.betObjectsContainer = &CreditValues();
+
+    for (int k = 0; k < CreditButtonNew::kModuleCount; ++k) {
+        const float width = kPitch * static_cast<float>(k + 1);
+        const float left = kMargin + kPitch * CreditButtonNew::kModuleCount - width;
+        strip.highrollerBorders[k] =
+            &kit::Fill(object, art::HoldFrame(),
+                       Pinned(anchor::kLeft, {width + 2 * art::kCardFrameMargin, kCreditStripSize.y + 20},
+                              {left - art::kCardFrameMargin, 0}))
+                 .Object();
+    }
+    for (int k = 0; k < CreditButtonNew::kModuleCount; ++k) {
+        const Vec2 position{kMargin + kPitch * (static_cast<float>(k) + 0.5f) - kCreditStripSize.x / 2, 0};
+        SceneObject& chip = object.AddChild("CreditModule" + std::to_string(k), Centered({144, 144}, position));
+        auto& module = chip.Add<BetAmountModule>();
+        module.image = &chip.Add<Image>();
+        kit::Pressable(chip, {&module, [&module] { module.ChooseBet(false); }});
+        strip.betAmountModules[k] = &module;
+    }
+
+    SceneObject& more =
+        kit::Button(object, "MoreCreditsButton", Pinned(anchor::kRight, {kMoreWidth, 130}, {-2 * kMargin, 0}),
+                    {.caption = "MORE", .tone = kit::Purple, .textSize = 44},
+                    {&strip, [&strip] { strip.setBetOverlay->Show(); }})
+            .Object();
+    strip.highrollerTooltip =
+        &kit::Bubble(more, "HighRollerTooltip", "High-roller stakes!", Pinned(anchor::kTop, {440, 90}, {0, 124}))
+             .object;
+    kit::Bob(*strip.highrollerTooltip);
+    return strip;
+}
+
+void Connect(CreditButtonNew& strip, SetBetOverlay& picker) {
+    strip.setBetOverlay = &picker;
+    picker.creditButtonNew = &strip;
+    picker.highrollerTooltip = strip.highrollerTooltip;
+}

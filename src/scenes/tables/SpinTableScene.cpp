@@ -1,0 +1,89 @@
+#include <algorithm>
+
+#include "scenes/kit/Kit.h"
+#include "scenes/tables/SpinGrid.h"
+#include "scenes/tables/TableFrame.h"
+#include "scenes/tables/TableScenes.h"
+#include "tables/cards/CardFaces.h"
+#include "tables/spin/MessageHandler.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kLogoSize{190, 130};
+
+/// Keeps two pictures close beside the text of its object, however long that is.
+class Flanks : public Component {
+public:
+    Flanks(SceneObject& left, SceneObject& right) : left_(left), right_(right) {}
+
+private:
+    // By the first late update the core has written the title.
+    void LateUpdate() override {
+        const float width = std::min(Object().Require<Text>().PreferredWidth(), Object().Size().x);
+        right_.rect.anchoredPosition.x = (width + kLogoSize.x) / 2 + 12;
+        left_.rect.anchoredPosition.x = -right_.rect.anchoredPosition.x;
+        SetEnabled(false);
+    }
+
+    SceneObject& left_;
+    SceneObject& right_;
+};
+
+void AddLogos(GameUIHandler& screen) {
+    SceneObject& title = screen.gameModeNameText->Object();
+    title.rect.sizeDelta.x -= 2 * kLogoSize.x - 40;
+    screen.logoCardsLeft = &kit::Picture(title, {}, Centered(kLogoSize));
+    screen.logoCardsRight = &kit::Picture(title, {}, Centered(kLogoSize));
+    screen.logoCardsLeftImages = art::PerTheme(&art::Theme::LogoCardsLeft);
+    screen.logoCardsRightImages = art::PerTheme(&art::Theme::LogoCardsRight);
+    title.Add<Flanks>(screen.logoCardsLeft->Object(), screen.logoCardsRight->Object());
+}
+
+MessageHandler& AddMessages(SceneObject& stage, GameUIHandler& screen) {
+    constexpr Vec2 kHolder{490, 66};
+    constexpr RectTransform kOnHolder = Stretched({22, 4, 22, 4});
+
+    SceneObject& row =
+        stage.AddChild("Messages", Centered({TableFrame::kStageWidth, kHolder.y}, {0, TableFrame::kCardsBottom + 42}));
+    screen.textHolder1Background = &kit::Fill(row, {}, Pinned(anchor::kLeft, kHolder));
+    screen.textHolder2Background = &kit::Fill(row, {}, Pinned(anchor::kRight, kHolder));
+    screen.textHolderImages = art::PerTheme(&art::Theme::TextHolder);
+
+    auto& messages = row.Add<MessageHandler>();
+    for (int line = 0; line < GameCore::maxLines; ++line) {
+        messages.leftText_colors.push_back(&kit::Label(screen.textHolder1Background->Object(), "",
+                                                       kit::Figures(42).In(PaylineColor(line)), kOnHolder));
+    }
+    const RectTransform middle = Stretched({kHolder.x + 16, 0, kHolder.x + 16, 0});
+    messages.centerText = &kit::Label(row, "HOLD AND DRAW", kit::Figures(54).In(palette::kIvory), middle);
+    messages.gamePaysText = &kit::Label(row, "", kit::Figures(54), middle);
+
+    const auto addRightText = [&](const char* text, Color color) {
+        return &kit::Label(screen.textHolder2Background->Object(), text, kit::Figures(42).In(color), kOnHolder);
+    };
+    messages.rightText_white = addRightText("GAME OVER", palette::kIvory);
+    messages.rightText_yellow1 = addRightText("PLAY UP TO 20 LINES", palette::kGold);
+    messages.rightText_yellow2 = addRightText("PRESS DEAL TO PLAY", palette::kGold);
+    return messages;
+}
+
+}  // namespace
+
+void BuildSpinTableScene(SceneObject& root) {
+    SceneObject& canvas = Canvas::AddTo(root, "Canvas", kit::ScreenLayer);
+    SceneObject& table = root.AddChild("GameCore");
+    table.Add<CardFaces>().faces = art::CardFaces(art::CardShape::Square);
+    auto& core = table.Add<GameCore>();
+    auto& screen = table.Add<GameUIHandler>();
+
+    const TableFrame frame(canvas, core, screen, "LINES");
+    screen.speedButtonText = screen.buttonSpeed->text;
+    screen.buttonStopSpin =
+        &frame.AddMainButton("StopSpinButton", {"STOP", kit::Red}, {&screen, &GameUIHandler::StopSpinButtonPressed});
+    AddLogos(screen);
+    core.messageHandler = &AddMessages(frame.Stage(), screen);
+    BuildSpinGrid(frame.Stage(), TableFrame::kCardsTop, core, screen);
+    frame.AddOverlays(GameMode::SpinPoker);
+}
