@@ -3,6 +3,7 @@
 #include <array>
 
 #include "scenes/kit/Kit.h"
+#include "scenes/online/MergeDialog.h"
 #include "scenes/tables/CreditPicker.h"
 #include "scenes/tables/LobbyPopups.h"
 #include "scenes/tables/PaytableViews.h"
@@ -170,6 +171,7 @@ void TableFrame::AddOverlays(GameMode mode) const {
     core_.debugDrawOverlay = &BuildDebugPicker(canvas_, core_);
     screen_.backKeyBlockers = {&picker.Object(), &core_.debugDrawOverlay->Object()};
     PlaceLobbyPopups(canvas_, core_, screen_);
+    AddMergeDialog(*canvas_.Parent(), MergeDialogPlace::Table);
 }
 
 SceneObject& MakeHoldable(MainCardView& card, TableCore& core, int column, SceneObject& labels, Vec2 edge) {
