@@ -10,7 +10,11 @@ UIMachineButton& MachineButton(engine::SceneObject& parent, std::string name, co
     machine.textShadowEffectColorEnabled = button.caption->style.shadow.color;
     machine.textShadowEffectColorDisabled = engine::kClear;
     machine.backgroundInactive = button.inactiveFace;
-    machine.fadeObjects = {&button.caption->Object()};
+
+    // The machine button does the dimming that a plain one does by itself.
+    engine::SceneObject& content = *button.caption->Object().Parent();
+    machine.fadeObjects = {&content};
+    button.onStateChanged.AddListener(content, [&content] { content.opacity = 1; });
     return machine;
 }
 

@@ -38,11 +38,9 @@ RectTransform ButtonSlot(int slot) {
 
 /// Moves a button's caption to its upper half, and returns the lower half.
 SceneObject& AddSecondLine(UIMachineButton& button) {
-    button.text->Object().rect = Between({0, 0.5f}, {1, 0.9f}, {16, 0, 16, 0});
-    SceneObject& line =
-        button.Object().Require<kit::PushButton>().body->AddChild("Value", Between({0, 0.14f}, {1, 0.56f}));
-    button.fadeObjects.push_back(&line);
-    return line;
+    SceneObject& caption = button.text->Object();
+    caption.rect = Between({0, 0.5f}, {1, 0.96f}, {12, 0, 12, 0});
+    return caption.Parent()->AddChild("Value", Between({0, 0.04f}, {1, 0.56f}));
 }
 
 RectTransform CounterSlot(float left, float right) {
