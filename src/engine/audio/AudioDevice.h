@@ -20,7 +20,6 @@ public:
     virtual void Start(VoiceId voice, const std::filesystem::path& clip, float position, bool loop, float volume) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
     virtual void Stop(VoiceId voice) = 0;
-    virtual void SetPaused(bool paused) = 0;
 };
 
 }  // namespace engine

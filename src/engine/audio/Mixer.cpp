@@ -57,20 +57,12 @@ void Mixer::SetCategoryVolume(std::string_view category, float volume) {
 }
 
 void Mixer::Advance() {
-    if (paused_ != Application::IsPaused()) {
-        paused_ = !paused_;
-        if (Device()) Device()->SetPaused(paused_);
-    }
-    if (paused_) return;
-
     const float seconds = Time::UnscaledDeltaTime();
     for (const auto& voice : voices_) {
-        if (voice->delay > 0) {
-            voice->delay -= seconds;
-            SoundIfDue(*voice);
-            continue;
-        }
+        const bool waited = voice->delay > 0;
+        if (waited) voice->delay -= seconds;
         SoundIfDue(*voice);
+        if (waited) continue;
         voice->position += seconds;
         if (voice->loop && voice->clip.length > 0) voice->position = std::fmod(voice->position, voice->clip.length);
     }

@@ -53,7 +53,6 @@ private:
     std::vector<std::shared_ptr<Voice>> voices_;
     std::map<std::string, float, std::less<>> categoryVolumes_;
     AudioDevice::VoiceId lastId_ = 0;
-    bool paused_ = false;
 };
 
 /// Between 0 and 1, whatever it was given.

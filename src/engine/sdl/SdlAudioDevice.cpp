@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -71,7 +72,7 @@ void SdlAudioDevice::Stop(VoiceId voice) {
 }
 
 void SdlAudioDevice::SetPaused(bool paused) {
-    (paused ? Mix_Pause : Mix_Resume)(kAllChannels);
+    if (std::exchange(paused_, paused) != paused) (paused ? Mix_Pause : Mix_Resume)(kAllChannels);
 }
 
 Mix_Chunk* SdlAudioDevice::Load(const std::filesystem::path& clip) {

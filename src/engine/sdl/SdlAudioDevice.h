@@ -21,7 +21,9 @@ public:
     void Start(VoiceId voice, const std::filesystem::path& clip, float position, bool loop, float volume) override;
     void SetVolume(VoiceId voice, float volume) override;
     void Stop(VoiceId voice) override;
-    void SetPaused(bool paused) override;
+
+    /// Holds all voices where they are, or lets them go on.
+    void SetPaused(bool paused);
 
 private:
     static constexpr int kChannelCount = 32;
@@ -41,6 +43,7 @@ private:
     int ChannelOf(VoiceId voice) const;
 
     SdlSubsystem audio_{SDL_INIT_AUDIO, "No sound"};
+    bool paused_ = false;
     std::map<std::filesystem::path, ChunkPointer> clips_;
     std::array<Channel, kChannelCount> channels_;
 };

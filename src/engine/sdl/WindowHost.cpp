@@ -58,6 +58,7 @@ public:
         const int target = Time::targetFrameRate;
         const double seconds = pacer_.Wait(minimized_ ? kPausedFrameRate : target > 0 ? target : kUsualFrameRate);
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        if (audio_) audio_->SetPaused(Application::IsPaused());
         if (const Vec2 size = presenter_->Size(); size.x > 0 && size.y > 0) Screen::size = size;
         return seconds;
     }
