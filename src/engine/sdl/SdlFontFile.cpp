@@ -11,6 +11,7 @@ namespace {
 
 /// SDL measures in whole pixels, so it is asked about very large letters.
 constexpr int kMeasuringEm = 2048;
+constexpr Uint16 kNonJoiner = 0x200c;
 
 class SdlFontFile final : public FontFile {
 public:
@@ -21,21 +22,13 @@ public:
     float CapHeight() override { return InEms(Measure(*measuring_, U'H').box.top); }
 
     float Kerning(char32_t left, char32_t right) override {
-        // Only shaping reads the kerning of these fonts, so a pair is measured together and then apart. The non-joiner
-        // keeps ligatures from forming, and the bars around keep overhanging ink out of the widths.
+        // Only shaping reads the kerning of these fonts, so a pair is measured together and then apart.
         constexpr char32_t kLastOfOneUnit = 0xffff;
-        constexpr Uint16 kApart = 0x200c;
         if (std::max(left, right) > kLastOfOneUnit) return 0;
         const auto first = static_cast<Uint16>(left);
         const auto second = static_cast<Uint16>(right);
-        const Uint16 pair[] = {'|', '|', kApart, first, kApart, second, kApart, '|', '|', 0};
-        const auto width = [&](bool kerned) {
-            int pixels = 0;
-            TTF_SetFontKerning(measuring_.get(), kerned);
-            TTF_SizeUNICODE(measuring_.get(), pair, &pixels, nullptr);
-            return pixels;
-        };
-        return InEms(width(true) - width(false));
+        return InEms(ShapedWidth(first, second) - ShapedWidth(first, kNonJoiner) - ShapedWidth(kNonJoiner, second) +
+                     bars_);
     }
 
     GlyphMask Render(char32_t character, int emPixels) override {
@@ -89,9 +82,18 @@ private:
 
     static float InEms(int pixels) { return static_cast<float>(pixels) / kMeasuringEm; }
 
+    /// Non-joiners keep ligatures from forming, and bars on both sides keep overhanging ink out of the width.
+    int ShapedWidth(Uint16 first, Uint16 second) {
+        const Uint16 text[] = {'|', '|', kNonJoiner, first, kNonJoiner, second, kNonJoiner, '|', '|', 0};
+        int pixels = 0;
+        TTF_SizeUNICODE(measuring_.get(), text, &pixels, nullptr);
+        return pixels;
+    }
+
     Library library_;
     FontPointer measuring_;
     FontPointer drawing_;
+    int bars_ = ShapedWidth(kNonJoiner, kNonJoiner);
     int drawingEm_ = kMeasuringEm;
 };
 
