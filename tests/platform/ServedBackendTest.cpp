@@ -65,6 +65,14 @@ TEST_F(ServedBackend, TheToolExplainsWhatItCannotDo) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+TEST_F(ServedBackend, ProcessesThatStartTogetherShareANewFile) {
+    for (const char* name : {"a.db", "b.db", "c.db", "d.db", "e.db", "f.db", "g.db", "h.db"}) {
+        const std::vector<std::string> serve{"--backend", folder / name, "serve", "--port", "0"};
+        BackendTool servers[] = {BackendTool(serve), BackendTool(serve), BackendTool(serve)};
+        for (BackendTool& each : servers) EXPECT_THAT(each.ReadLine(), testing::StartsWith("http://127.0.0.1:"));
+    }
+}
+
 TEST_F(ServedBackend, AStrayRequestGetsAnErrorEnvelope) {
     const std::pair<HttpRequest, int> requests[] = {
         {HttpRequest::Get(server.Address() + "/Client/GetTime"), 404},

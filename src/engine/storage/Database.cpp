@@ -1,5 +1,6 @@
 #include "engine/storage/Database.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include <SQLiteCpp/Database.h>
@@ -13,6 +14,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBusyTimeoutMs = 2000;
+constexpr int kRetryMs = 10;
+
+/// SQLite does not wait for the lock that this needs, and two processes may be creating the same file.
+void SwitchToWal(SQLite::Database& database) {
+    constexpr const char* kSwitch = "PRAGMA journal_mode = WAL";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds{kBusyTimeoutMs};
+    while (database.tryExec(kSwitch) == SQLITE_BUSY && std::chrono::steady_clock::now() < deadline) {
+        sqlite3_sleep(kRetryMs);
+    }
+    database.exec(kSwitch);  // Throws whatever still stands in the way.
+}
 
 /// Null for a file that is no sound database.
 std::unique_ptr<SQLite::Database> OpenIfSound(const fs::path& file) {
@@ -20,8 +32,9 @@ std::unique_ptr<SQLite::Database> OpenIfSound(const fs::path& file) {
         auto database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                            kBusyTimeoutMs);
         if (database->execAndGet("PRAGMA quick_check(1)").getString() != "ok") return nullptr;
+        SwitchToWal(*database);
         // SQLite opens a write-protected file without a word; taking the write lock finds that out now.
-        database->exec("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL; BEGIN IMMEDIATE; COMMIT");
+        database->exec("PRAGMA synchronous = NORMAL; BEGIN IMMEDIATE; COMMIT");
         return database;
     } catch (const SQLite::Exception& error) {
         if (error.getErrorCode() == SQLITE_NOTADB || error.getErrorCode() == SQLITE_CORRUPT) return nullptr;
