@@ -21,3 +21,21 @@ foreach(font lobster.otf LeagueSpartan-Bold.otf RobotoCondensed-Bold.ttf RobotoC
 endforeach()
 
 add_custom_target(assets ALL DEPENDS ${fonts})
+
+# The manifest, against which the game checks its assets at launch.
+file(GLOB_RECURSE manifest CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets ${PROJECT_SOURCE_DIR}/assets/*.svg
+     ${PROJECT_SOURCE_DIR}/assets/*.json)
+list(TRANSFORM fonts REPLACE ".*/fonts/" "fonts/")
+list(APPEND manifest ${fonts})
+
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS assets/config/audio.json)
+file(READ assets/config/audio.json audio)
+string(JSON sounds LENGTH ${audio} items)
+math(EXPR last_sound "${sounds} - 1")
+foreach(index RANGE ${last_sound})
+    string(JSON sound GET ${audio} items ${index} name)
+    list(APPEND manifest audio/${sound}.wav)
+endforeach()
+
+list(JOIN manifest "\n" manifest)
+file(WRITE ${CARDHALL_ASSETS}/manifest.txt "${manifest}\n")

@@ -28,6 +28,9 @@ public:
     /// A uniform fraction from 0 up to, but not including, 1.
     float Value() { return static_cast<float>(Next() >> 40) * 0x1p-24f; }
 
+    /// Another generator, whose numbers follow from this one's state but are not this one's.
+    RandomGenerator Fork() const { return RandomGenerator(RandomGenerator(~state_).Next()); }
+
 private:
     std::uint64_t Next() {
         std::uint64_t z = state_ += 0x9e3779b97f4a7c15;

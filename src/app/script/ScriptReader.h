@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/script/Script.h"
+
+/// Reads a script from a file, or from standard input for "-". It reads and checks as far ahead as it can, so a script
+/// that is there whole is refused before it has changed anything, and one that is typed is played as it comes.
+class ScriptReader {
+public:
+    /// Throws for a file that cannot be read, or a bad line among those that are there already.
+    explicit ScriptReader(const std::string& file);
+
+    /// Waits for the next commands. None means that the script has ended.
+    std::vector<ScriptCommand> Next();
+
+private:
+    void ReadAhead(int waitMilliseconds);
+
+    std::vector<ScriptCommand> commands_;
+    std::string unfinishedLine_;
+    int nextLineNumber_ = 1;
+    bool ended_ = false;
+};
