@@ -45,7 +45,8 @@ std::unique_ptr<engine::Host> CheckAndMakeHost(const LaunchOptions& options) {
     for (const auto& [key, value] : options.settings) PlanSetting(key, value);
     Phone::CheckBackend(options);
     engine::Assets::Verify();
-    return options.headless ? engine::MakeHeadlessHost(options.size) : engine::MakeWindowHost(kWindowTitle, options.size);
+    return options.headless ? engine::MakeHeadlessHost(options.size)
+                            : engine::MakeWindowHost(kWindowTitle, options.size);
 }
 
 std::uint64_t UnpredictableSeed() {
@@ -76,5 +77,6 @@ App::App(const LaunchOptions& options, std::unique_ptr<engine::Host> host)
 
 App::~App() {
     engine_.Quit();
-    engine::Guarded([this] { phone_->database.Set(kClockAtQuitKey, Format::Date(Clock::UtcNow() + std::chrono::seconds{1})); });
+    engine::Guarded(
+        [this] { phone_->database.Set(kClockAtQuitKey, Format::Date(Clock::UtcNow() + std::chrono::seconds{1})); });
 }

@@ -25,7 +25,8 @@ testing::AssertionResult TestGame::Play(std::string_view script) {
         driver_->Run(ParseScript(script));
         return testing::AssertionSuccess();
     } catch (const std::exception& error) {
-        auto failure = testing::AssertionFailure() << error.what() << "\nin " << engine::Scenes::ActiveName() << " with";
+        auto failure = testing::AssertionFailure()
+                       << error.what() << "\nin " << engine::Scenes::ActiveName() << " with";
         for (const auto& button : ScreenSurvey::Buttons()) failure << ' ' << button.object->name;
         for (const std::string& text : ScreenSurvey::Texts()) failure << " [" << text << ']';
         return failure;

@@ -37,7 +37,8 @@ struct QuitRequested {};
 
 }  // namespace
 
-Driver::Driver(App& app, std::ostream& output) : app_(app), output_(output), chance_(engine::Random::generator->Fork()) {}
+Driver::Driver(App& app, std::ostream& output)
+    : app_(app), output_(output), chance_(engine::Random::generator->Fork()) {}
 
 void Driver::Run(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& command : commands) {

@@ -45,15 +45,10 @@ constexpr Form kForms[]{
 constexpr double kLargestNumber = 1e9;
 constexpr std::string_view kBlanks = " \t\r";
 
-std::string_view Trimmed(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
 /// Takes the first word off `text`.
 std::string_view TakeWord(std::string_view& text) {
     const std::string_view word = text.substr(0, text.find_first_of(kBlanks));
-    text = Trimmed(text.substr(word.size()));
+    text = StringExtension::Trim(text.substr(word.size()));
     return word;
 }
 
@@ -100,7 +95,7 @@ std::vector<ScriptCommand> ParseScript(std::string_view text, int firstLineNumbe
     std::istringstream lines{std::string(text)};
     int number = firstLineNumber;
     for (std::string line; std::getline(lines, line); ++number) {
-        const std::string_view code = Trimmed(std::string_view(line).substr(0, line.find('#')));
+        const std::string_view code = StringExtension::Trim(std::string_view(line).substr(0, line.find('#')));
         if (!code.empty()) commands.push_back(ParseLine(code, number));
     }
     return commands;
