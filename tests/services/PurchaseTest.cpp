@@ -178,10 +178,12 @@ TEST(Purchase, WaitsWhileTheBalanceMayBeOverwritten) {
     store.phone->store.Pay("pack1");
     store.Boot();
     store.Wait(1);
-    EXPECT_EQ(GlobalsAccessor::Coins(), 0);
+    store.Buy("pack3");
+    store.Wait(1);
+    EXPECT_EQ(GlobalsAccessor::Coins(), kPack3) << "Only the purchase from before this run waits for start-up";
     OwedPurchases::StartupSettled();
     store.Frames();
-    EXPECT_EQ(GlobalsAccessor::Coins(), kPack1);
+    EXPECT_EQ(GlobalsAccessor::Coins(), kPack3 + kPack1);
 
     store.Spawn<Shop>();
     auto download = OwedPurchases::HoldPayments();

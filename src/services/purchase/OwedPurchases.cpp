@@ -26,7 +26,8 @@ struct Debt {
     /// What the product was worth when the store reported it. A new offer or a cloud download may come before the
     /// payment, and the player never gets less than this.
     double promisedCoins = 0;
-    std::int64_t dueFrame = 0;
+    /// Set for a purchase that a screen of this run started: the frame from which it is no longer theirs to pay.
+    std::optional<std::int64_t> dueFrame;
 };
 
 class Ledger {
@@ -136,14 +137,16 @@ bool OwedPurchases::IsKnown(const std::string& transactionID) {
 }
 
 void OwedPurchases::Add(const Note& note, bool forScreens) {
-    ledger->Add({note, WorthNow(note.productID), forScreens ? engine::Time::FrameCount() + kFramesForScreens : 0});
+    Debt debt{note, WorthNow(note.productID)};
+    if (forScreens) debt.dueFrame = engine::Time::FrameCount() + kFramesForScreens;
+    ledger->Add(std::move(debt));
     Settings::SetString(KnownKey(note.transactionID), note.productID);
 }
 
 std::optional<OwedPurchases::Note> OwedPurchases::NextDue() {
-    if (!ledger->startupSettled || ledger->IsHeld()) return std::nullopt;
+    if (ledger->IsHeld()) return std::nullopt;
     for (const Debt& debt : ledger->debts) {
-        if (debt.dueFrame <= engine::Time::FrameCount()) return debt.note;
+        if (debt.dueFrame ? *debt.dueFrame <= engine::Time::FrameCount() : ledger->startupSettled) return debt.note;
     }
     return std::nullopt;
 }

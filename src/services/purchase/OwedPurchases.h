@@ -37,8 +37,8 @@ public:
     /// Only takes the note, for a screen that values and uses up the product itself.
     [[nodiscard]] static bool Claim(const Orvalis::Purchase::PurchaseEvent& purchase);
 
-    /// No note falls due until this is called, after the cloud download and the first-run grant. Screens need not wait:
-    /// a player who buys while the backend is down gets the coins at once.
+    /// Called after the cloud download and the first-run grant, which every note waits for but that of a purchase just
+    /// made: a player who buys while the backend is down gets the coins at once.
     static void StartupSettled();
     /// For as long as something may overwrite the balance, such as a download or the merge dialog.
     [[nodiscard]] static Hold HoldPayments();
