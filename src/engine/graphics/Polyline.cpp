@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/Rotation.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/raster/ContentKey.h"
 

@@ -1,6 +1,6 @@
 #include "engine/graphics/Renderer.h"
 
-#include <numbers>
+#include "engine/core/Rotation.h"
 
 namespace engine {
 namespace {
@@ -63,15 +63,6 @@ void Renderer::Draw(RasterPtr raster, const Placement& placement, Color tint, Ve
 PixelBox PixelExtent(Vec2 size, Vec2 scale) {
     const auto side = [](float length) { return std::clamp(Snap(std::abs(length)), 1, Bitmap::kMaxSide); };
     return {0, 0, side(size.x * scale.x), side(size.y * scale.y)};
-}
-
-Vec2 Rotated(Vec2 point, float degrees) {
-    if (degrees == 0) return point;
-    const float radians = degrees * std::numbers::pi_v<float> / 180;
-    Vec2 turn{std::cos(radians), std::sin(radians)};
-    // Quarter turns are exact, so that they keep a picture sharp.
-    if (std::fmod(degrees, 90.0f) == 0) turn = Snapped(turn);
-    return {point.x * turn.x - point.y * turn.y, point.x * turn.y + point.y * turn.x};
 }
 
 }  // namespace engine

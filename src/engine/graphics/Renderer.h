@@ -48,7 +48,4 @@ public:
 /// The size in whole pixels, never less than one, at which a rectangle is rasterised wherever it lies.
 PixelBox PixelExtent(Vec2 size, Vec2 scale);
 
-/// The point turned about the origin, anticlockwise.
-Vec2 Rotated(Vec2 point, float degrees);
-
 }  // namespace engine

@@ -21,6 +21,15 @@ SDL_Color ToSdlColor(Pixel pixel) {
     return {channel(16), channel(8), channel(0), channel(24)};
 }
 
+/// Whether the current OpenGL is run by the processor, which then does many times the work of our own renderer.
+bool IsEmulated() {
+    constexpr unsigned kRendererName = 0x1f01;
+    if (!SDL_GL_GetCurrentContext()) return false;
+    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? getString(kRendererName) : nullptr;
+    return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
+}
+
 /// A raster on the graphics card, inside a clear border of one pixel that gives a turned quad smooth edges.
 struct GpuTexture {
     GpuTexture(SDL_Renderer& renderer, const Bitmap& pixels) {
@@ -112,6 +121,7 @@ std::unique_ptr<Presenter> MakeGpuPresenter(SDL_Window& window) {
 
     RendererPointer renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlending()) != 0) return nullptr;
+    if (!asked && IsEmulated()) return nullptr;
     return std::make_unique<GpuPresenter>(std::move(renderer));
 }
 

@@ -21,7 +21,7 @@ public:
     virtual void OnDeviceReset() {}
 };
 
-/// Null when the window has no graphics card behind it.
+/// Null when the window has no graphics card behind it, or SDL_RENDER_DRIVER asks for "software".
 std::unique_ptr<Presenter> MakeGpuPresenter(SDL_Window& window);
 /// Throws when the window has no surface to draw on.
 std::unique_ptr<Presenter> MakeSoftwarePresenter(SDL_Window& window);

@@ -14,16 +14,19 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kNoDisplay = "There is no display to open a window on (--headless needs none)";
 constexpr int kLeastWidth = 480;
 constexpr int kLeastHeight = 270;
 constexpr int kUsualFrameRate = 60;
 constexpr int kPausedFrameRate = 10;
 
-/// Without a display SDL falls back on a driver that shows nothing, which only somebody who asked for it wants.
-bool IsUnwantedBlindDriver() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+SdlSubsystem StartVideo() {
+    // Left to itself SDL ends up on a driver that shows nothing, and trying Wayland where it cannot be only adds noise.
+    // A driver that the environment names wins over this list.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland,kmsdrm" : "x11,kmsdrm");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    return {SDL_INIT_VIDEO, "There is no display to open a window on (--headless needs none)"};
 }
 
 /// The size asked for, or the same shape as large as the desktop has room for.
@@ -36,12 +39,7 @@ Vec2 FittedToDesktop(Vec2 size) {
 class WindowHost final : public Host {
 public:
     WindowHost(const std::string& title, Vec2 size) {
-        if (IsUnwantedBlindDriver()) throw std::runtime_error(std::string(kNoDisplay));
-        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        SDL_EnableScreenSaver();
         SDL_StopTextInput();
-
         size = FittedToDesktop(size);
         window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Snap(size.x),
                                        Snap(size.y),
@@ -147,7 +145,7 @@ private:
         return Vec2{point.x / static_cast<float>(width), 1 - point.y / static_cast<float>(height)} * *Screen::size;
     }
 
-    SdlSubsystem video_{SDL_INIT_VIDEO, kNoDisplay};
+    SdlSubsystem video_ = StartVideo();
     SdlPointer<SDL_Window, SDL_DestroyWindow> window_;
     std::unique_ptr<Presenter> presenter_;
     std::optional<SdlAudioDevice> audio_;
