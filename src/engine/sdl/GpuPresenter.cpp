@@ -1,4 +1,5 @@
 #include <array>
+#include <filesystem>
 
 #include "engine/graphics/raster/RasterCache.h"
 #include "engine/sdl/Presenter.h"
@@ -19,6 +20,14 @@ SDL_BlendMode PremultipliedBlending() {
 SDL_Color ToSdlColor(Pixel pixel) {
     const auto channel = [pixel](int shift) { return static_cast<Uint8>(pixel >> shift); };
     return {channel(16), channel(8), channel(0), channel(24)};
+}
+
+/// Worth asking first: merely loading OpenGL takes a tenth of a second and more memory than the whole game.
+bool HasGraphicsDevice() {
+    return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"}, [](const char* device) {
+        std::error_code ignored;
+        return std::filesystem::exists(device, ignored);
+    });
 }
 
 /// Whether the current OpenGL is run by the processor, which then does many times the work of our own renderer.
@@ -117,7 +126,7 @@ private:
 
 std::unique_ptr<Presenter> MakeGpuPresenter(SDL_Window& window) {
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (asked && std::string_view(asked) == "software") return nullptr;
+    if (asked ? std::string_view(asked) == "software" : !HasGraphicsDevice()) return nullptr;
 
     RendererPointer renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlending()) != 0) return nullptr;

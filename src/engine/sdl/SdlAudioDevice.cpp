@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlAudioDevice.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -17,9 +19,23 @@ constexpr int kBufferFrames = 512;
 constexpr int kFadeMilliseconds = 40;
 constexpr int kAllChannels = -1;
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card, ALSA would print a screenful about it before the game plays on in silence.
+void HushAlsa() {
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+    }
+}
+
+SdlSubsystem StartAudio() {
+    HushAlsa();
+    return {SDL_INIT_AUDIO, "No sound"};
+}
+
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice() {
+SdlAudioDevice::SdlAudioDevice() : audio_(StartAudio()) {
     // No change of format is allowed, so clips load without being resampled.
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) != 0) {
         throw SdlError("No sound");

@@ -42,7 +42,7 @@ private:
     /// Negative when the voice has lost its channel.
     int ChannelOf(VoiceId voice) const;
 
-    SdlSubsystem audio_{SDL_INIT_AUDIO, "No sound"};
+    SdlSubsystem audio_;
     bool paused_ = false;
     std::map<std::filesystem::path, ChunkPointer> clips_;
     std::array<Channel, kChannelCount> channels_;

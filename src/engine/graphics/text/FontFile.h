@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/graphics/raster/Pixel.h"
@@ -27,10 +28,10 @@ public:
     virtual ~FontFile() = default;
 
     virtual bool Has(char32_t character) = 0;
-    virtual float Advance(char32_t character) = 0;
-    virtual float Kerning(char32_t left, char32_t right) = 0;
     virtual float CapHeight() = 0;
-    virtual GlyphMask Render(char32_t character, int emPixels) = 0;
+    /// How far the pen moves over some UTF-8, set with the font's kerning and ligatures.
+    virtual float Advance(std::string_view text) = 0;
+    virtual GlyphMask Render(std::string_view text, int emPixels) = 0;
 };
 
 }  // namespace engine

@@ -12,22 +12,41 @@ constexpr float kEndless = std::numeric_limits<float>::infinity();
 constexpr float kSlack = 1.0001f;
 constexpr int kFittingSteps = 8;
 
+/// Makes one item of each run of plain letters that no tag divides, so that the font can join them.
+void JoinLetters(std::vector<TextItem>& items) {
+    constexpr std::size_t kLongestWord = 24;
+    const auto isLetter = [](char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); };
+    std::vector<TextItem> joined;
+    for (const TextItem& item : items) {
+        TextItem* word = !joined.empty() && isLetter(joined.back().character) ? &joined.back() : nullptr;
+        if (word && isLetter(item.character) && word->bytes.size() < kLongestWord &&
+            word->bytes.data() + word->bytes.size() == item.bytes.data()) {
+            word->bytes = {word->bytes.data(), word->bytes.size() + 1};
+        } else {
+            joined.push_back(item);
+        }
+    }
+    items = std::move(joined);
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style) : style_(style) {
-    const std::vector<TextItem> items = ParseMarkup(text);
-    pieces_.reserve(items.size());
     Typeface& face = Typeface::Of(style.font);
+    std::vector<TextItem> items = ParseMarkup(text);
+    if (face.JoinsLetters()) JoinLetters(items);
+
+    pieces_.reserve(items.size());
     Typeface::Glyph previous;
     float pen = 0;
     for (const TextItem& item : items) {
-        Piece piece{.character = item.character == U'\t' ? U' ' : item.character, .color = item.color};
+        const bool isTab = item.character == U'\t';
+        Piece piece{.character = isTab ? U' ' : item.character, .color = item.color};
         float advance = 0;
         if (piece.character >= U' ') {
-            piece.glyph = face.Find(piece.character);
-            advance = piece.glyph.advance;
-            if (previous.face == piece.glyph.face)
-                pen += previous.face->Kerning(previous.character, piece.glyph.character);
+            piece.glyph = face.Find(piece.character, isTab ? " " : item.bytes);
+            advance = piece.glyph.face->Advance(piece.glyph.text);
+            if (previous.face == piece.glyph.face) pen += previous.face->Kerning(previous.text, piece.glyph.text);
         } else if (item.sprite && *item.sprite < style.sprites.size() && style.sprites[*item.sprite].Size().y > 0) {
             piece.sprite = &style.sprites[*item.sprite];
             advance = kSpriteHeight * piece.sprite->Size().x / piece.sprite->Size().y + 2 * kSpriteMargin;

@@ -10,7 +10,7 @@
 namespace engine {
 
 /// A text set in its font and broken into lines. It is measured in ems, so it holds for every size and every screen.
-/// The style must outlive it.
+/// The text and the style must outlive it.
 class TextLayout {
 public:
     static constexpr float kSpriteHeight = 1;

@@ -70,7 +70,7 @@ Page PlacePieces(const TextLayout& layout, const TextStyle& style, Vec2 box, Vec
                 page.sprites.push_back({piece.sprite->Rasterize(natural, scale), center});
                 page.ink = page.ink.JoinedWith(PixelBox::Nearest(Rect::Around(center, natural * scale)).Grown(1));
             } else if (piece.glyph.face && piece.character != U' ') {
-                auto mask = piece.glyph.face->Mask(piece.glyph.character, maskEm);
+                auto mask = piece.glyph.face->Mask(piece.glyph.text, maskEm);
                 const Vec2 corner = Vec2{pen, baseline} + ToVec2(mask->box.left, mask->box.bottom) * step;
                 page.glyphs.push_back({std::move(mask), corner, step, baseline, piece.color});
                 page.ink = page.ink.JoinedWith(page.glyphs.back().Box());

@@ -13,14 +13,8 @@ constexpr std::array kFontFiles{"fonts/lobster.otf", "fonts/LeagueSpartan-Bold.o
                                 "fonts/RobotoCondensed-Regular.ttf"};
 constexpr std::size_t kMaskBudget = 2 << 20;
 constexpr std::size_t kMostMeasures = 8192;
-
-/// Looks a measure up, or takes it. The game's own texts never fill the table; strange ones only empty it.
-template <class Table, class Measure>
-auto Remembered(Table& table, typename Table::key_type key, Measure measure) {
-    if (const auto found = table.find(key); found != table.end()) return found->second;
-    if (table.size() == kMostMeasures) table.clear();
-    return table[key] = measure();
-}
+/// Keeps two glyphs from becoming a ligature, and leaves them kerned.
+constexpr std::string_view kNonJoiner = "\u200c";
 
 }  // namespace
 
@@ -28,26 +22,38 @@ Typeface& Typeface::Of(Font font) {
     static Static<std::array<std::unique_ptr<Typeface>, kFontFiles.size()>> opened;
     const auto index = static_cast<std::size_t>(font);
     std::unique_ptr<Typeface>& face = (*opened)[index];
-    if (!face) face = std::make_unique<Typeface>(FontFile::Open(Assets::Path(kFontFiles[index])));
+    if (!face) face = std::make_unique<Typeface>(FontFile::Open(Assets::Path(kFontFiles[index])), font == Font::Title);
     return *face;
 }
 
-Typeface::Glyph Typeface::Find(char32_t character) {
-    return Remembered(glyphs_, character, [&] {
-        if (file_->Has(character)) return Glyph{this, character, file_->Advance(character)};
-        Typeface& fallback = Of(Font::Figures);
-        if (fallback.file_->Has(character)) return fallback.Find(character);
-        return Glyph{this, U'?', file_->Advance(U'?')};
+Typeface::Glyph Typeface::Find(char32_t character, std::string_view bytes) {
+    constexpr char32_t kLastInEveryFont = U'~';
+    if (character <= kLastInEveryFont || file_->Has(character)) return {this, bytes};
+    Typeface& fallback = Of(Font::Figures);
+    return fallback.file_->Has(character) ? Glyph{&fallback, bytes} : Glyph{this, "?"};
+}
+
+template <class Measure>
+float Typeface::Remembered(ContentKey key, Measure measure) {
+    if (const auto found = measures_.find(key); found != measures_.end()) return found->second;
+    // The game's own texts never fill the table; strange ones only empty it.
+    if (measures_.size() >= kMostMeasures) measures_.clear();
+    return measures_[key] = measure();
+}
+
+float Typeface::Advance(std::string_view glyph) {
+    return Remembered(KeyOf(glyph), [&] { return file_->Advance(glyph); });
+}
+
+float Typeface::Kerning(std::string_view left, std::string_view right) {
+    return Remembered(KeyOf(left, right), [&] {
+        return file_->Advance(std::string(left).append(kNonJoiner).append(right)) - Advance(left) - Advance(right);
     });
 }
 
-float Typeface::Kerning(char32_t left, char32_t right) {
-    return Remembered(kernings_, std::uint64_t{left} << 32 | right, [&] { return file_->Kerning(left, right); });
-}
-
-std::shared_ptr<const GlyphMask> Typeface::Mask(char32_t character, int emPixels) {
-    return masks_.Get(KeyOf(character, emPixels), kMaskBudget,
-                      [&] { return std::make_shared<const GlyphMask>(file_->Render(character, emPixels)); });
+std::shared_ptr<const GlyphMask> Typeface::Mask(std::string_view glyph, int emPixels) {
+    return masks_.Get(KeyOf(glyph, emPixels), kMaskBudget,
+                      [&] { return std::make_shared<const GlyphMask>(file_->Render(glyph, emPixels)); });
 }
 
 }  // namespace engine

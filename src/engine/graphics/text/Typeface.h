@@ -12,28 +12,35 @@ namespace engine {
 /// One of the game's fonts, which remembers what it has measured and drawn. Lengths are in ems.
 class Typeface {
 public:
-    /// A character as it can be shown: in this font, or else in that of the figures, or else as a question mark.
+    /// What is set as one: a character or, in a script whose letters join, a word.
     struct Glyph {
         Typeface* face = nullptr;
-        char32_t character = 0;
-        float advance = 0;
+        std::string_view text;
     };
 
     /// Opened at its first use in a run.
     static Typeface& Of(Font font);
 
-    explicit Typeface(std::unique_ptr<FontFile> file) : file_(std::move(file)), capHeight_(file_->CapHeight()) {}
+    Typeface(std::unique_ptr<FontFile> file, bool joinsLetters)
+        : file_(std::move(file)), capHeight_(file_->CapHeight()), joinsLetters_(joinsLetters) {}
 
     float CapHeight() const { return capHeight_; }
-    Glyph Find(char32_t character);
-    float Kerning(char32_t left, char32_t right);
-    std::shared_ptr<const GlyphMask> Mask(char32_t character, int emPixels);
+    bool JoinsLetters() const { return joinsLetters_; }
+
+    /// A character as it can be shown: in this font, or else in that of the figures, or else as a question mark.
+    Glyph Find(char32_t character, std::string_view bytes);
+    float Advance(std::string_view glyph);
+    float Kerning(std::string_view left, std::string_view right);
+    std::shared_ptr<const GlyphMask> Mask(std::string_view glyph, int emPixels);
 
 private:
+    template <class Measure>
+    float Remembered(ContentKey key, Measure measure);
+
     std::unique_ptr<FontFile> file_;
     float capHeight_;
-    std::unordered_map<char32_t, Glyph> glyphs_;
-    std::unordered_map<std::uint64_t, float> kernings_;
+    bool joinsLetters_;
+    std::unordered_map<ContentKey, float> measures_;
     LruCache<GlyphMask> masks_;
 };
 

@@ -1,0 +1,71 @@
+#include <csignal>
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Application.h"
+#include "engine/core/Guard.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/Screen.h"
+#include "engine/sdl/Hosts.h"
+#include "engine/ui/Canvas.h"
+#include "support/TestEngine.h"
+
+namespace engine {
+namespace {
+
+/// Chooses SDL's drivers for one test.
+class Drivers {
+public:
+    Drivers(const char* video, const char* audio) {
+        setenv("SDL_VIDEODRIVER", video, 1);
+        setenv("SDL_AUDIODRIVER", audio, 1);
+    }
+    ~Drivers() {
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_AUDIODRIVER");
+    }
+};
+
+TEST(WindowHost, SaysSoWhenThereIsNoDisplay) {
+    const Drivers drivers("none", "none");
+    const auto open = [] { MakeWindowHost("Test", {640, 360}); };
+    EXPECT_THAT(open, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("no display")));
+}
+
+TEST(WindowHost, RunsWithAndWithoutSoundUntilItIsToldToTerminate) {
+    for (const bool hasSound : {true, false}) {
+        const Drivers drivers("dummy", hasSound ? "dummy" : "none");
+        const TempFolder profile;
+        Engine game(MakeWindowHost("Test", {640, 360}), {.profile = profile.Path()});
+        EXPECT_EQ(*Screen::size, (Vec2{640, 360}));
+        SceneObject& canvas = Canvas::AddTo(Scenes::Root(), "Canvas");
+        canvas.Add<Image>();
+
+        Audio::Play("game_loop");
+        game.RunFrame();
+        EXPECT_EQ(*AudioDevice::current != nullptr, hasSound);
+
+        // More voices than the device has channels, and one that starts inside its clip.
+        for (int i = 0; i < 50; ++i) Audio::Play("add_coins");
+        auto& source = canvas.Add<AudioSource>(AudioClip::Load("add_coins"));
+        source.loop = true;
+        source.SetPosition(0.1f);
+        source.Play();
+        game.RunFrame();
+        Audio::Stop("add_coins");
+        EXPECT_TRUE(Audio::IsPlaying("game_loop"));
+        EXPECT_FALSE(Application::IsQuitRequested());
+
+        std::raise(SIGTERM);
+        game.RunFrame();
+        EXPECT_TRUE(Application::IsQuitRequested());
+        EXPECT_EQ(CaughtExceptionCount(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace engine
