@@ -60,6 +60,7 @@ void AppleLoginButton::ButtonPressed() {
     const auto onFailure = [](const BackendError& error) {
         Log::Error("Error while trying to login with Apple. \n{}", error.Report());
         CanvasLoader::Hide();
+        StartSceneLogin::RestoreSession();
     };
     PlayFabLogin::LoginWithApple({wholeRun, onLoggedIn}, {wholeRun, onLinked}, {wholeRun, onMoved}, onFailure);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Settings.h"
 #include "online/consent/PrivacyPopup.h"
+#include "online/save/PlayFabDataSync.h"
 #include "platform/AdNetwork.h"
 #include "platform/Analytics.h"
 #include "platform/Services.h"
@@ -47,6 +48,10 @@ const StateRow& RowOf(State state) {
 void PrivacyHandler::OnCreate() {
     Object().KeepAcrossLoads();
     instance = this;
+    // A cloud save brings the answer that the player gave on another phone.
+    ZDPlayfab::PlayFabDataSync::OnLoadedDataFromCloud->AddListener(this, [] {
+        if (*adNetworkInitialized) PassOnConsent();
+    });
 }
 
 void PrivacyHandler::Init() {

@@ -68,6 +68,7 @@ void FacebookFriendInvite::Login(engine::Callback<bool>) {
     };
     PlayFabLogin::LoginWithFacebook({wholeRun, onLoggedIn}, {wholeRun, onLinked}, &OnMovedToOtherAccount, [] {
         Log::Info("Failure");
+        StartSceneLogin::RestoreSession();
         OnLoginCallbackEvent->Raise(false);
     });
 }

@@ -43,27 +43,25 @@ bool HasLocalSave() {
     return Settings::HasKey(SavedPrefKeys::COINS);
 }
 
-/// Whether a device that has never met this account's save has coins of its own to lose.
-bool HasUnsyncedProgress() {
+/// Whether a device that has never uploaded to this account has a balance of its own, which `cloudSave` would wipe.
+bool HasUnsyncedCoins(const SaveDictionary& cloudSave) {
     return Settings::GetInt(PlayFabDataSync::LastUploadedDataVersionSaveKey) == 0 && HasLocalSave() &&
-           GlobalsAccessor::Coins() != SessionSetup::kFirstRunCoins;
+           GlobalsAccessor::Coins() != SessionSetup::kFirstRunCoins &&
+           cloudSave.Find(SavedPrefKeys::COINS) != Settings::GetString(SavedPrefKeys::COINS);
 }
 
 void StampLocalSave() {
     Settings::SetString(PlayFabDataSync::LastSavedDictEntryName, Format::Date(Clock::LocalNow()));
 }
 
+enum class Upload { IfAskedFor, Always };
+
 /// From now on the device's save may replace the cloud's.
-void Settle() {
-    if (*openConflict) {
-        // Should the upload never arrive, the next start must still not ask about this version again.
-        Settings::SetInt(PlayFabDataSync::LastUploadedDataVersionSaveKey,
-                         static_cast<int>((*openConflict)->cloudVersion));
-        openConflict->reset();
-        uploads->Add();
-    }
+void Settle(Upload upload = Upload::IfAskedFor) {
+    openConflict->reset();
     Settings::DeleteKey(SettingKeys::kMergeDue);
-    if (uploads->IsDue()) StampLocalSave();
+    if (upload == Upload::Always || uploads->IsDue()) StampLocalSave();
+    if (upload == Upload::Always) uploads->Add();
     uploads->Open();
 }
 
@@ -104,29 +102,27 @@ struct Download {
         const bool identical = PlayFabDataSync::AreSavesIdentical(LocalSaveSerializer::SerializeLocalSave(), cloudSave);
         const ConflictResult rule = PlayFabConflictDetection::CheckForConflict(cloud);
         const bool rivalSaves =
-            !cloudSave.IsEmpty() && (Settings::HasKey(SettingKeys::kMergeDue) || HasUnsyncedProgress());
+            !cloudSave.IsEmpty() && (Settings::HasKey(SettingKeys::kMergeDue) || HasUnsyncedCoins(cloudSave));
 
         if (forceMerge || rivalSaves || rule == ConflictResult::Conflict) {
-            if (identical && cloud.Data.contains(PlayFabDataSync::LastSavedDictEntryName)) return Finish(onSuccess);
-            Unsettle();
-            openConflict->emplace(cloud.DataVersion);
-            onConflict(cloud);
+            if (!identical || !cloud.Data.contains(PlayFabDataSync::LastSavedDictEntryName)) {
+                Unsettle();
+                openConflict->emplace(cloud.DataVersion);
+                return onConflict(cloud);
+            }
+            Settle();
         } else if (rule == ConflictResult::Ignore) {
             // An earlier run may have ended offline, or within the delay after its last upload.
-            if (!identical) uploads->Add();
-            Finish(onSuccess);
+            Settle(identical ? Upload::IfAskedFor : Upload::Always);
         } else if (rule == ConflictResult::UseCloud && !cloudSave.IsEmpty()) {
             uploads->Close();
             PlayFabDataSync::WriteDownloadedData(cloud, false);
-            Finish(onSuccess);
+            Settle();
         } else {
-            Finish(onNoDataToDownload);
+            Settle();
+            return onNoDataToDownload();
         }
-    }
-
-    static void Finish(const engine::Callback<>& outcome) {
-        Settle();
-        outcome();
+        onSuccess();
     }
 };
 
@@ -165,7 +161,10 @@ void PlayFabDataSync::SolveConflictWithCloudSave(const CloudAnswer& cloud) {
 }
 
 void PlayFabDataSync::SolveConflictWithLocalSave() {
-    *openConflict ? Settle() : UploadSavedPrefKeys();
+    if (!*openConflict) return UploadSavedPrefKeys();
+    // Should the upload never arrive, the next start must still not ask about this version again.
+    Settings::SetInt(LastUploadedDataVersionSaveKey, static_cast<int>((*openConflict)->cloudVersion));
+    Settle(Upload::Always);
 }
 
 void PlayFabDataSync::InitializeNewSaveGame(engine::Callback<> onDone) {

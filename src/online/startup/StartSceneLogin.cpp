@@ -73,6 +73,10 @@ void StartSceneLogin::Login() {
     }
 }
 
+void StartSceneLogin::RestoreSession() {
+    if (!Backend().IsClientLoggedIn() && !instance->retry_.IsRunning()) instance->Login();
+}
+
 void StartSceneLogin::MigrateTo1_4() {
     if (GlobalsAccessor::StartedIn1_4()) return;
     if (IntExtension::Bool(Settings::GetInt(SettingKeys::kLegacyHasMadePurchase))) {

@@ -29,6 +29,8 @@ public:
     /// By Facebook if it is remembered (once a run), else by Apple if that is, else by the device id.
     void Login();
     void DoLogin() { Login(); }
+    /// For a later login that failed: if it gave up the session on its way to another account, logs in again.
+    static void RestoreSession();
     void DownloadSavedPrefs(bool forceMerge);
     /// Downloads, and calls `onFinished` at the next `LoginComplete`.
     static void StaticDownloadSavedPrefs(bool forceMerge, engine::Callback<> onFinished);

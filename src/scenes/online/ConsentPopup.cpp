@@ -9,8 +9,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kQuestion =
-    "May we and our ad partners use your device's ids and the way you play to show ads that suit you, and to make the "
-    "game better?\n\nYou can change your answer in the options at any time.";
+    "May we and our ad partners use your device's IDs and the way you play to show ads that suit you, and to make the "
+    "game better?\n\nYou can change this in the options.";
 
 }  // namespace
 
@@ -23,8 +23,8 @@ void AddConsentPopup(SceneObject& root) {
 
     SceneObject& content = frame.content;
     kit::Picture(content, art::Shield(), Pinned(anchor::kTopLeft, {420, 420}, {20, -70}));
-    kit::Label(content, kQuestion, kit::Body(52).Left(), Pinned(anchor::kTopRight, {1020, 450}, {-20, -10}));
-    kit::Button(content, "PrivacyPolicyURLButton", Pinned(anchor::kTopLeft, {520, 100}, {488, -480}),
+    kit::Label(content, kQuestion, kit::Body(52).Left(), Pinned(anchor::kTopRight, {1020, 400}, {-20, -40}));
+    kit::Button(content, "PrivacyPolicyURLButton", Pinned(anchor::kTopLeft, {520, 100}, {488, -460}),
                 {"PRIVACY POLICY", kit::Purple, art::Icon::Document},
                 {&popup, &PrivacyPopup::PrivacyPolicyURLButtonPressed});
 

@@ -34,11 +34,11 @@ SaveGameBox& AddBox(SceneObject& content, std::string name, Vec2 corner, Sprite 
 
 void Furnish(SceneObject& canvas, MergeDialogPlace place) {
     canvas.Add<Canvas>(kLayer);
-    const auto popup = kit::Popup(canvas, "PlayfabMergeUI", "Choose Your Game", {1720, 1330});
+    const auto popup = kit::Popup(canvas, "PlayfabMergeUI", "Choose Your Save", {1720, 1330});
     auto& dialog = popup.root.Add<PlayfabMergeUI>();
     dialog.isGamescene = place == MergeDialogPlace::Table;
     kit::Label(popup.content,
-               "Your account and this device hold different games.\nThe one that you choose replaces the other.",
+               "Your account and this device hold different saves.\nThe one that you choose replaces the other.",
                kit::Body(50), Across(anchor::kTop, 140));
 
     const auto addButton = [&dialog](SaveGameBox& box, const char* name, const char* caption, auto handler) {
@@ -47,12 +47,12 @@ void Furnish(SceneObject& canvas, MergeDialogPlace place) {
 
     SaveGameBox& local = AddBox(popup.content, "LocalBox", anchor::kBottomLeft, art::Phone());
     local.useButton =
-        addButton(local, "UseLocalSaveButton", "KEEP THIS GAME", &PlayfabMergeUI::UseLocalSaveButtonPressed);
+        addButton(local, "UseLocalSaveButton", "KEEP THIS SAVE", &PlayfabMergeUI::UseLocalSaveButtonPressed);
     local.newGameButton = addButton(local, "UseNewGameButton", "NEW GAME", &PlayfabMergeUI::UseNewGameButtonPressed);
     dialog.localBox = &local;
 
     SaveGameBox& cloud = AddBox(popup.content, "RemoteBox", anchor::kBottomRight, art::Cloud());
-    cloud.useButton = addButton(cloud, "UseCloudButton", "LOAD THIS GAME", &PlayfabMergeUI::UseCloudButtonPressed);
+    cloud.useButton = addButton(cloud, "UseCloudButton", "LOAD THIS SAVE", &PlayfabMergeUI::UseCloudButtonPressed);
     dialog.remoteBox = &cloud;
 }
 
