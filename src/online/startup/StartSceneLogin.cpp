@@ -56,7 +56,7 @@ void StartSceneLogin::Login() {
     MigrateTo1_4();
 
     const PlayFabLogin::OnLogin onSuccess{this, &StartSceneLogin::OnLoginSuccess};
-    const BackendErrorAction onFailure{this, &StartSceneLogin::OnLoginFailure};
+    const auto onFailure = BackendErrorAction(this, &StartSceneLogin::OnLoginFailure).OwnedBy(untilDownload_);
     if (!didFacebookLoginTry_ && GlobalsAccessor::FacebookLogged() && !(EDITOR_SkipFacebook && InEditor())) {
         Log::Info("User can login with Facebook, logging in with facebook...");
         didFacebookLoginTry_ = true;
@@ -129,7 +129,8 @@ void StartSceneLogin::StaticDownloadSavedPrefs(bool forceMerge, engine::Callback
 }
 
 void StartSceneLogin::DownloadSavedPrefs(bool forceMerge) {
-    // A login that is still waiting for its retry could take the device off the account that is being downloaded.
+    // Retrying a login that has been overtaken could take the device off the account that is being downloaded.
+    untilDownload_.Disown();
     retry_.Stop();
     PlayFabDataSync::DownloadSavedPrefKeys(
         {this, &StartSceneLogin::OnDownloadSuccess}, {this, &StartSceneLogin::OnNoDataDownloaded},

@@ -59,4 +59,5 @@ private:
     bool didLinkFacebook_ = false;
     bool didFacebookLoginTry_ = false;
     engine::RoutineHandle retry_;
+    engine::Owner untilDownload_;
 };
