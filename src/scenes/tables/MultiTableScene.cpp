@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 
 #include "scenes/kit/Kit.h"
@@ -8,6 +9,7 @@
 #include "tables/multi/GameUIHandlerMulti.h"
 #include "tables/multi/MultiViews.h"
 #include "tables/multi/TrainerUI.h"
+#include "toolkit/LerpHelper.h"
 
 using namespace engine;
 using art::CardShape;
@@ -34,15 +36,25 @@ struct Machine {
 };
 
 constexpr Machine kMachines[] = {
-    {&GameCoreMulti::uiHands3, 1, 2, {CardShape::Square, 0.8f, 228}, 0.84f},
-    {&GameCoreMulti::uiHands5, 2, 2, {CardShape::Portrait, 0.5f, 139.5f}, 0.84f},
-    {&GameCoreMulti::uiHands10, 3, 3, {CardShape::Small, 1, 91}, 0.66f},
+    {&GameCoreMulti::uiHands3, 1, 2, {CardShape::Square, 0.82f, 236}, 0.76f},
+    {&GameCoreMulti::uiHands5, 2, 2, {CardShape::Portrait, 0.5f, 139.5f}, 0.8f},
+    {&GameCoreMulti::uiHands10, 3, 3, {CardShape::Small, 0.95f, 90}, 0.64f},
 };
 
 constexpr CardRow kMainRow{CardShape::Portrait, 1, 288};
 constexpr float kMainHandY = -142;
 constexpr float kResultY = TableFrame::kCardsBottom + 34;
 constexpr float kFurtherHandsBottom = 66;
+
+/// Widens a face from its edge each time that it is shown, like a card that is turned over.
+class TurnsOver : public Component {
+    static constexpr float kSeconds = 0.07f;
+
+    void OnEnable() override {
+        StartRoutine(LerpHelper::Interpolate(
+            kSeconds, {this, [this](float turned) { Object().rect.scale.x = std::lerp(0.3f, 1.0f, turned); }}));
+    }
+};
 
 const CardSprites& FacesOf(CardShape shape) {
     static Static<std::map<CardShape, CardSprites>> faces;
@@ -58,6 +70,7 @@ View& AddCard(SceneObject& hand, const CardRow& row, int position) {
     auto& card = object.Add<View>();
     if (row.shape != kMainRow.shape) card.ownFaces = &FacesOf(row.shape);
     card.faceImage = &kit::Fill(object, {}).Object();
+    card.faceImage->template Add<TurnsOver>();
     card.backImage = &object.AddChild("Back");
     for (const art::Theme& theme : art::Themes()) {
         card.cardBacks.push_back(&kit::Fill(*card.backImage, theme.CardBack(row.shape)).Object());
@@ -77,7 +90,9 @@ UIHandMulti& AddFurtherHand(SceneObject& stage, const Machine& machine, int inde
     SceneObject& object = stage.AddChild("Hand" + std::to_string(index + 2), Centered(size, position));
     auto& hand = object.Add<UIHandMulti>();
     for (int i = 0; i < cards::kHandSize; ++i) hand.cards[i] = &AddCard<UICardMulti>(object, machine.cards, i);
-    hand.paytableModule = &BuildResultBadge(object, {0, -size.y / 2 - 5}, machine.badgeScale);
+    // The badge fills the gap under its hand.
+    hand.paytableModule = &BuildResultBadge(
+        object, {0, size.y / 2 - rowPitch + kResultBadgeSize.y * machine.badgeScale / 2 + 6}, machine.badgeScale);
 
     hand.faderHolder = &object.AddChild("Cover", Stretched(Insets::All(-3)));
     for (const art::Theme& theme : art::Themes())
@@ -89,7 +104,7 @@ UIMainHandMulti& AddMainHand(SceneObject& stage, GameCoreMulti& core) {
     SceneObject& object = stage.AddChild("Hand1", Centered(kMainRow.Size(), {0, kMainHandY}));
     auto& hand = object.Add<UIMainHandMulti>();
     for (int i = 0; i < cards::kHandSize; ++i) hand.cards[i] = &AddCard<UIMainCardMulti>(object, kMainRow, i);
-    for (int i = 0; i < cards::kHandSize; ++i) MakeHoldable(*hand.cards[i], core, i, object, anchor::kTop);
+    for (int i = 0; i < cards::kHandSize; ++i) MakeHoldable(*hand.cards[i], core, i, object, anchor::kTop, true);
     hand.paytableModule = &BuildResultBadge(object, {0, kResultY - kMainHandY});
     return hand;
 }

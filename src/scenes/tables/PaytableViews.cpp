@@ -18,6 +18,7 @@ constexpr Color kRowColors[UIPaytable::kMostRows] = {
 };
 /// What a badge keeps on the spin table.
 constexpr Color kPlainBadge = Color::Rgb(0x2c3878);
+constexpr Color kRim = palette::kIvory.WithAlpha(0.35f);
 constexpr Color kValueWell = palette::kNight.WithAlpha(0.5f);
 
 constexpr float kSideBadgeWidth = 384;
@@ -33,6 +34,7 @@ void BuildSideBadge(SceneObject& object) {
     UIPaytableModule& badge = AddModule(object);
     const auto addFrame = [&object](float height, Image*& frame, Image*& details) {
         frame = &kit::Fill(object, kit::Slab(), Across(anchor::kTop, height), kPlainBadge);
+        kit::Fill(frame->Object(), Sprite::Load("slab-rim").Sliced(Insets::All(20)), Stretched(), kRim);
         details = &kit::Fill(frame->Object(), kit::Slab(), Pinned(anchor::kBottom, {kSideBadgeWidth - 20, 56}, {0, 10}),
                              kValueWell);
     };
@@ -42,7 +44,7 @@ void BuildSideBadge(SceneObject& object) {
     kit::Type name = kit::Figures(37).In(palette::kIvory).Wrapped();
     name.style.lineSpacing = 1;
     name.style.shrinkToFit = false;
-    badge.nameText = &kit::Label(object, "", name, Pinned(anchor::kTop, {kSideBadgeWidth - 24, 40}, {0, -12}));
+    badge.nameText = &kit::Label(object, "", name, Pinned(anchor::kTop, {kSideBadgeWidth - 32, 40}, {0, -12}));
     // The value hangs from the name, whose height follows its lines.
     badge.valueText = &kit::Label(badge.nameText->Object(), "", kit::Figures(48),
                                   {anchor::kBottom, anchor::kBottom, anchor::kTop, {0, -8}, {300, 56}});

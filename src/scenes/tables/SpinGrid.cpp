@@ -72,7 +72,7 @@ void AddPlates(SceneObject& window, SceneObject& labels, GameCore& core, GameUIH
     SceneObject& plates = window.AddChild("Plates");
     for (int column = 0; UIMainCard * card : core.uiMainHand->Object().GetAllInChildren<UIMainCard>()) {
         const auto addPlate = [&](int row, std::vector<Image*>& themed) {
-            themed.push_back(&kit::Fill(plates, {}, Centered(kCard, Cell(column, row))));
+            themed.push_back(&kit::Fill(plates, {}, Centered({kColumnPitch, grid::kRowPitch}, Cell(column, row))));
             return &themed.back()->Object();
         };
         card->plateTop = addPlate(grid::kRowsUpwards.back(), screen.platesTop);
@@ -80,7 +80,7 @@ void AddPlates(SceneObject& window, SceneObject& labels, GameCore& core, GameUIH
         card->plateBottom = addPlate(grid::kRowsUpwards.front(), screen.platesBottom);
 
         // A hold concerns the whole column, so all of it takes the tap.
-        card->tapArea = &MakeHoldable(*card, core, column++, labels, anchor::kBottom);
+        card->tapArea = &MakeHoldable(*card, core, column++, labels, anchor::kBottom, false);
         card->tapArea->rect = Centered({kColumnPitch, kWindow.y});
     }
     screen.platesTopImages = art::PerTheme(&art::Theme::TopPlate);
@@ -118,7 +118,7 @@ Marker& AddMarker(SceneObject& parent, int line) {
     auto& marker = object.Add<Marker>();
     marker.id = line;
     marker.line = &object.AddChild("Path");
-    marker.line->Add<Polyline>(PathOf(line), 9, PaylineColor(line)).outline = {palette::kNight.WithAlpha(0.7f), 2.5f};
+    marker.line->Add<Polyline>(PathOf(line), 8, PaylineColor(line)).outline = {palette::kNight.WithAlpha(0.7f), 2.5f};
 
     for (int column = 0; column < grid::kColumns; ++column) {
         marker.cards[column] = &AddCard(object, Cell(column, grid::kPaylines[line][column]));
@@ -133,10 +133,11 @@ Marker& AddMarker(SceneObject& parent, int line) {
 }
 
 MarkerPoint& AddPoint(SceneObject& parent, int line) {
-    const RectTransform rect = Centered({kPointSize, kPointSize}, PointOf(line));
-    // Keeps the frame from showing through a point that is dimmed.
-    kit::Fill(parent, kit::Disc(), rect, palette::kPanelDark);
-    SceneObject& object = kit::Fill(parent, kit::Disc(), rect, PaylineColor(line)).Object();
+    // The socket keeps the frame from showing through a point that is dimmed.
+    SceneObject& socket =
+        kit::Fill(parent, kit::Disc(), Centered({kPointSize, kPointSize}, PointOf(line)), palette::kNight).Object();
+    SceneObject& object = kit::Fill(socket, kit::Disc(), Stretched(), palette::kIvory).Object();
+    kit::Fill(object, kit::Disc(), Stretched(Insets::All(4)), PaylineColor(line));
     auto& point = object.Add<MarkerPoint>();
     kit::Type type = kit::Figures(42).In(palette::kInk);
     type.style.shadow = {};
@@ -161,7 +162,7 @@ Color PaylineColor(int line) {
     constexpr int kFirstHue = 10;
     const float hue = static_cast<float>((kFirstHue + line * kStride) % GameCore::maxLines) / GameCore::maxLines;
     const bool isBlue = hue > 0.58f && hue < 0.8f;
-    return HsbColor{hue, isBlue ? 0.55f : 0.75f, 1}.ToColor();
+    return HsbColor{hue, isBlue ? 0.5f : 0.66f, 0.98f}.ToColor();
 }
 
 void BuildSpinGrid(SceneObject& stage, float top, GameCore& core, GameUIHandler& screen) {
@@ -173,8 +174,7 @@ void BuildSpinGrid(SceneObject& stage, float top, GameCore& core, GameUIHandler&
     window.Add<Clip>();
     AddRows(window, core);
     AddReels(window, core);
-    AddPlates(window, board.AddChild("Holds"), core, screen);
-
-    core.uiMainHand->paytableModule = &BuildResultBadge(board, kBadgePosition);
     AddPaylines(board, core);
+    AddPlates(window, board.AddChild("Holds"), core, screen);
+    core.uiMainHand->paytableModule = &BuildResultBadge(board, kBadgePosition);
 }

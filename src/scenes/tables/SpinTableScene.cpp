@@ -19,12 +19,10 @@ public:
     Flanks(SceneObject& left, SceneObject& right) : left_(left), right_(right) {}
 
 private:
-    // By the first late update the core has written the title.
     void LateUpdate() override {
         const float width = std::min(Object().Require<Text>().PreferredWidth(), Object().Size().x);
         right_.rect.anchoredPosition.x = (width + kLogoSize.x) / 2 + 12;
         left_.rect.anchoredPosition.x = -right_.rect.anchoredPosition.x;
-        SetEnabled(false);
     }
 
     SceneObject& left_;

@@ -64,7 +64,7 @@ TableFrame::TableFrame(SceneObject& canvas, TableCore& core, TableUIHandler& scr
 
 void TableFrame::AddTopBar() {
     SceneObject& bar = kit::TopBar(canvas_);
-    screen_.gameModeNameText = &kit::Label(bar, "", kit::Title(104), Centered({1120, 150}, {0, 4}));
+    screen_.gameModeNameText = &kit::Label(bar, "", kit::Title(104), Stretched({464, 6, 464, 14}));
     screen_.buttonOptions = &kit::MachineButton(bar, "OptionsButton", Pinned(anchor::kLeft, {126, 126}, {36, 2}),
                                                 {.icon = art::Icon::Gear}, {&screen_, &Screen::OptionsButtonPressed});
     screen_.buttonAddCoins =
@@ -172,12 +172,14 @@ void TableFrame::AddOverlays(GameMode mode) const {
     AddMergeDialog(*canvas_.Parent(), MergeDialogPlace::Table);
 }
 
-SceneObject& MakeHoldable(MainCardView& card, TableCore& core, int column, SceneObject& labels, Vec2 edge) {
+SceneObject& MakeHoldable(MainCardView& card, TableCore& core, int column, SceneObject& labels, Vec2 edge,
+                          bool isFramed) {
     card.gameCore = &core;
     card.index = column;
 
     card.holdLabel = &labels.AddChild("HoldLabel", card.Object().rect);
-    kit::Fill(*card.holdLabel, art::HoldFrame(), Stretched(Insets::All(-art::kCardFrameMargin)));
+
+    if (isFramed) kit::Fill(*card.holdLabel, art::HoldFrame(), Stretched(Insets::All(-art::kCardFrameMargin)));
     kit::Badge(*card.holdLabel, "Held", "HELD", {edge, edge, anchor::kCenter, {}, {164, 52}});
 
     SceneObject& tapArea = card.Object().AddChild("Card" + std::to_string(column));

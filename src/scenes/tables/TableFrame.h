@@ -45,4 +45,4 @@ private:
 /// Makes `card` the holdable card of a column: a tap area named "Card0" and up, and in `labels` its hold label, which
 /// lies on the card's upper or lower `edge`.
 engine::SceneObject& MakeHoldable(MainCardView& card, TableCore& core, int column, engine::SceneObject& labels,
-                                  engine::Vec2 edge);
+                                  engine::Vec2 edge, bool isFramed);

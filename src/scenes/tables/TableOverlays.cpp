@@ -81,8 +81,8 @@ DebugDrawOverlay& BuildDebugPicker(SceneObject& canvas, TableCore& core) {
 
     AddSlots(frame.content, picker);
     AddDeck(frame.content, picker);
-    picker.buttonDeal =
-        &kit::MachineButton(frame.content, "DebugDealButton", Pinned(anchor::kTopRight, {440, 180}, {-20, -70}),
-                            {"DEAL", kit::Green}, {&picker, &DebugDrawOverlay::Deal});
+    picker.buttonDeal = &kit::MachineButton(
+        frame.content, "DebugDealButton", Pinned(anchor::kTopRight, {440, 180}, {-20, -70}),
+        {.caption = "DEAL", .tone = kit::Green, .textSize = 92}, {&picker, &DebugDrawOverlay::Deal});
     return picker;
 }

@@ -1,0 +1,136 @@
+#include <unistd.h>
+
+#include <optional>
+#include <sstream>
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include "app/App.h"
+#include "app/script/Driver.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Drawing.h"
+#include "engine/scene/Scenes.h"
+#include "engine/storage/Settings.h"
+#include "state/GlobalsAccessor.h"
+#include "state/SavedPrefKeys.h"
+#include "tables/TableCore.h"
+#include "tables/TableUIHandler.h"
+#include "toolkit/SceneNames.h"
+
+namespace {
+
+using engine::Scenes;
+
+struct Machine {
+    const char* scene;
+    int hands;
+};
+
+constexpr Machine kSpin{SceneNames::kSpinTable, 3};
+constexpr Machine kMulti{SceneNames::kMultiTable, 10};
+
+/// The real game on a screen of 1600 by 900, at a table with the longest paytable.
+class Table {
+public:
+    explicit Table(Machine machine) : machine_(machine) {
+        app_.emplace(LaunchOptions{.profile = profile_, .seed = 1, .headless = true, .logToTerminal = false});
+        while (Scenes::ActiveName() != SceneNames::kLobby) Frame();
+        Frame();
+        GlobalsAccessor::SetCoins(1e9);
+        engine::Settings::SetInt(SavedPrefKeys::HAS_SEEN_RATE_US, 1);
+        TableChoice::variant = Paytables::PaytableType::DoubleDoubleBonusPokerPlus;
+        TableChoice::hands = machine.hands;
+        Enter();
+    }
+    ~Table() {
+        app_.reset();
+        std::filesystem::remove_all(profile_);
+    }
+
+    void Enter() {
+        Scenes::Load(machine_.scene);
+        Frame();
+        screen_ = &Scenes::Find("GameCore")->Require<TableUIHandler>();
+        screen_->giftRemainingSeconds = nullptr;
+        Frame();
+    }
+
+    /// Wins on every line or hand at the largest bet, and stops once the count-up is under way.
+    void WinEverywhere() {
+        engine::Settings::SetInt(SavedPrefKeys::OPTIONS_DEBUG_DEAL_ENABLED, 1);
+        TableSettings::SetDebugCards({8, 9, 10, 11, 12});
+        std::ostringstream output;
+        Driver(*app_, output)
+            .Run(ParseScript("tap BetMaxButton\n tap DebugDealButton\n tap Card0\n tap Card1\n tap Card2\n"
+                             "tap Card3\n tap Card4\n tap DrawButton\n wait 2"));
+    }
+
+    /// Keeps the cards moving: deals at the largest bet, or draws five, whenever the table would wait for the player.
+    void KeepPlaying() {
+        using enum TableUIHandler::UIState;
+        if (screen_->CurrentUIState() == BeforeDeal) screen_->BetMaxButtonPressed();
+        if (screen_->CurrentUIState() == AfterDeal) screen_->DrawButtonPressed();
+    }
+
+    void Frame() { app_->RunFrame(); }
+    void Draw() { engine::PaintQuads(engine::RecordScreen(), picture_); }
+
+private:
+    Machine machine_;
+    std::filesystem::path profile_ = std::filesystem::temp_directory_path() / fmt::format("tables-{}", getpid());
+    engine::Bitmap picture_{1600, 900};
+    std::optional<App> app_;
+    TableUIHandler* screen_ = nullptr;
+};
+
+void FrameWhilePlaying(benchmark::State& state, Machine machine) {
+    Table table(machine);
+    for (auto _ : state) {
+        table.KeepPlaying();
+        table.Frame();
+    }
+}
+BENCHMARK_CAPTURE(FrameWhilePlaying, spin, kSpin)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameWhilePlaying, multi, kMulti)->Unit(benchmark::kMillisecond);
+
+/// Includes rasterising each card when it first shows.
+void DrawnFrameWhilePlaying(benchmark::State& state, Machine machine) {
+    Table table(machine);
+    table.Draw();
+    for (auto _ : state) {
+        table.KeepPlaying();
+        table.Frame();
+        table.Draw();
+    }
+}
+BENCHMARK_CAPTURE(DrawnFrameWhilePlaying, spin, kSpin)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnFrameWhilePlaying, multi, kMulti)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+/// All twenty lines, or all ten badges. Game time stands still, so that the moment lasts.
+void DrawnFrameOfAFullWin(benchmark::State& state, Machine machine) {
+    Table table(machine);
+    table.WinEverywhere();
+    engine::Time::timeScale = 0.0f;
+    table.Draw();
+    for (auto _ : state) {
+        table.Frame();
+        table.Draw();
+    }
+}
+BENCHMARK_CAPTURE(DrawnFrameOfAFullWin, spin, kSpin)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnFrameOfAFullWin, multi, kMulti)->Unit(benchmark::kMillisecond);
+
+/// Up to the first drawn frame.
+void EnterAgain(benchmark::State& state, Machine machine) {
+    Table table(machine);
+    table.Draw();
+    for (auto _ : state) {
+        table.Enter();
+        table.Draw();
+    }
+}
+BENCHMARK_CAPTURE(EnterAgain, spin, kSpin)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EnterAgain, multi, kMulti)->Unit(benchmark::kMillisecond);
+
+}  // namespace
