@@ -39,7 +39,7 @@ public:
         Frame();
         GlobalsAccessor::SetCoins(1e9);
         engine::Settings::SetInt(SavedPrefKeys::HAS_SEEN_RATE_US, 1);
-        TableChoice::variant = Paytables::PaytableType::DoubleDoubleBonusPokerPlus;
+        TableChoice::variant = Paytables::PaytableType::SuperDoubleDoubleBonusPoker;
         TableChoice::hands = machine.hands;
         Enter();
     }
@@ -93,6 +93,18 @@ void FrameWhilePlaying(benchmark::State& state, Machine machine) {
 }
 BENCHMARK_CAPTURE(FrameWhilePlaying, spin, kSpin)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameWhilePlaying, multi, kMulti)->Unit(benchmark::kMillisecond);
+
+/// Every frame of this scores one hold.
+void FrameWhileTheTrainerWorks(benchmark::State& state) {
+    Table table(kMulti);
+    engine::Settings::SetInt(SavedPrefKeys::OPTIONS_TRAINER_ACTIVE, 1);
+    auto& core = Scenes::Find("GameCore")->Require<TableCore>();
+    while (state.KeepRunningBatch(HoldScorer::kPatternCount)) {
+        core.Deal();
+        for (int hold = 1; hold < HoldScorer::kPatternCount; ++hold) table.Frame();
+    }
+}
+BENCHMARK(FrameWhileTheTrainerWorks)->Unit(benchmark::kMillisecond);
 
 /// Includes rasterising each card when it first shows.
 void DrawnFrameWhilePlaying(benchmark::State& state, Machine machine) {

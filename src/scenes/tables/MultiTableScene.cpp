@@ -41,7 +41,7 @@ constexpr Machine kMachines[] = {
     {&GameCoreMulti::uiHands10, 3, 3, {CardShape::Small, 0.95f, 90}, 0.64f},
 };
 
-constexpr CardRow kMainRow{CardShape::Portrait, 1, 288};
+constexpr CardRow kMainRow{CardShape::Portrait, 1, 286};
 constexpr float kMainHandY = -142;
 constexpr float kResultY = TableFrame::kCardsBottom + 34;
 constexpr float kFurtherHandsBottom = 66;

@@ -21,7 +21,7 @@ constexpr Color kPlainBadge = Color::Rgb(0x2c3878);
 constexpr Color kRim = palette::kIvory.WithAlpha(0.35f);
 constexpr Color kValueWell = palette::kNight.WithAlpha(0.5f);
 
-constexpr float kSideBadgeWidth = 384;
+constexpr float kSideBadgeWidth = 372;
 
 UIPaytableModule& AddModule(SceneObject& object) {
     auto& badge = object.Add<UIPaytableModule>();
@@ -41,10 +41,10 @@ void BuildSideBadge(SceneObject& object) {
     addFrame(126, badge.frameOneLine, badge.detailsOneLine);
     addFrame(163, badge.frameTwoLines, badge.detailsTwoLines);
 
-    kit::Type name = kit::Figures(37).In(palette::kIvory).Wrapped();
+    kit::Type name = kit::Figures(36).In(palette::kIvory).Wrapped();
     name.style.lineSpacing = 1;
     name.style.shrinkToFit = false;
-    badge.nameText = &kit::Label(object, "", name, Pinned(anchor::kTop, {kSideBadgeWidth - 32, 40}, {0, -12}));
+    badge.nameText = &kit::Label(object, "", name, Pinned(anchor::kTop, {kSideBadgeWidth - 28, 40}, {0, -12}));
     // The value hangs from the name, whose height follows its lines.
     badge.valueText = &kit::Label(badge.nameText->Object(), "", kit::Figures(48),
                                   {anchor::kBottom, anchor::kBottom, anchor::kTop, {0, -8}, {300, 56}});

@@ -117,6 +117,12 @@ Marker& AddMarker(SceneObject& parent, int line) {
     SceneObject& object = parent.AddChild("Line" + std::to_string(line));
     auto& marker = object.Add<Marker>();
     marker.id = line;
+
+    // For as long as the badge shows, the grid is dimmed, so that the winning cards stand out as they blink.
+    marker.paytableModule = &BuildResultBadge(object, kBadgePosition);
+    kit::Fill(marker.paytableModule->Object(), {}, Centered(kWindow, Vec2{} - kBadgePosition),
+              palette::kNight.WithAlpha(0.4f));
+
     marker.line = &object.AddChild("Path");
     marker.line->Add<Polyline>(PathOf(line), 8, PaylineColor(line)).outline = {palette::kNight.WithAlpha(0.7f), 2.5f};
 
@@ -128,7 +134,6 @@ Marker& AddMarker(SceneObject& parent, int line) {
         rect.sizeDelta = kCard + Vec2{2, 2} * art::kCardFrameMargin;
         marker.markers[column] = &kit::Fill(object, art::WinFrame(), rect, PaylineColor(line)).Object();
     }
-    marker.paytableModule = &BuildResultBadge(object, kBadgePosition);
     return marker;
 }
 
@@ -158,7 +163,7 @@ void AddPaylines(SceneObject& board, GameCore& core) {
 
 Color PaylineColor(int line) {
     // Strides round the colour wheel, so that neighbouring lines differ.
-    constexpr int kStride = 7;
+    constexpr int kStride = 3;
     constexpr int kFirstHue = 10;
     const float hue = static_cast<float>((kFirstHue + line * kStride) % GameCore::maxLines) / GameCore::maxLines;
     const bool isBlue = hue > 0.58f && hue < 0.8f;

@@ -31,7 +31,7 @@ private:
 
 void AddLogos(GameUIHandler& screen) {
     SceneObject& title = screen.gameModeNameText->Object();
-    title.rect.sizeDelta.x -= 2 * kLogoSize.x - 40;
+    title.rect.sizeDelta.x -= 2 * kLogoSize.x;
     screen.logoCardsLeft = &kit::Picture(title, {}, Centered(kLogoSize));
     screen.logoCardsRight = &kit::Picture(title, {}, Centered(kLogoSize));
     screen.logoCardsLeftImages = art::PerTheme(&art::Theme::LogoCardsLeft);

@@ -10,8 +10,9 @@ engine::Routine Trainer::CheckOdds(Deck deck, Hand hand, GameCoreMulti* gameCore
                                    int betIncrement) {
     HoldScorer scorer(std::move(deck), hand, gameCore->handDetector, paytable, betIncrement,
                       std::bind_front(&GameCoreMulti::GetCreditAmountForCombination, gameCore));
+    engine::RandomGenerator& generator = engine::Random::generator;
     while (!scorer.IsDone()) {
-        scorer.ScoreNextPattern(engine::Random::Range);
+        scorer.ScoreNextPattern([&generator](int min, int max) { return generator.Range(min, max); });
         co_await engine::NextFrame();
     }
     winPerc = scorer.WinPerc();
