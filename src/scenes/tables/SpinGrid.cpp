@@ -17,6 +17,7 @@ constexpr Vec2 kCard = art::CardSize(art::CardShape::Square);
 constexpr float kColumnPitch = 276;
 constexpr Vec2 kWindow{grid::kColumns * kColumnPitch, grid::kRows* grid::kRowPitch};
 constexpr float kRim = 18;
+constexpr Color kDimming = Color::Rgb(0x14248c, 0.3f);
 
 constexpr float kPointSize = 66;
 constexpr float kPointX = kWindow.x / 2 + 30;
@@ -120,8 +121,7 @@ Marker& AddMarker(SceneObject& parent, int line) {
 
     // For as long as the badge shows, the grid is dimmed, so that the winning cards stand out as they blink.
     marker.paytableModule = &BuildResultBadge(object, kBadgePosition);
-    kit::Fill(marker.paytableModule->Object(), {}, Centered(kWindow, Vec2{} - kBadgePosition),
-              palette::kNight.WithAlpha(0.4f));
+    kit::Fill(marker.paytableModule->Object(), {}, Centered(kWindow, Vec2{} - kBadgePosition), kDimming);
 
     marker.line = &object.AddChild("Path");
     marker.line->Add<Polyline>(PathOf(line), 8, PaylineColor(line)).outline = {palette::kNight.WithAlpha(0.7f), 2.5f};
