@@ -1,8 +1,13 @@
 #include "app/Wiring.h"
 
+#include "lobby/bucket/BucketHandler.h"
+#include "lobby/gift/CoinGift.h"
+#include "lobby/gift/GiftStatus.h"
+#include "lobby/liveops/LiveOpsPackData.h"
 #include "online/clock/ZDTime.h"
 #include "online/consent/PrivacyHandler.h"
 #include "online/save/PlayFabDataSync.h"
+#include "online/tuning/PlayFabTitleDataLoader.h"
 #include "services/ServiceHooks.h"
 #include "services/analytics/FirebaseEventCreator.h"
 #include "state/GlobalsAccessor.h"
@@ -35,10 +40,23 @@ void WireTables() {
     };
 }
 
+void WireLobby() {
+    GlobalsAccessor::hooks->feedBucket = &BucketHandler::AddCoins;
+    PlayFabTitleDataLoader::applyBucketSettings = &BucketHandler::ApplySettings;
+    ServiceHooks& services = ServiceHooks::instance;
+    services.giftRemainingSeconds = [] { return CoinGift::getInstance().getRemainingSeconds(); };
+    services.offerRewardCoins = &LiveOpsPackData::RewardCoinsFor;
+    services.endOffer = &LiveOpsPackData::EndOffer;
+    services.bucketCoinValue = &BucketHandler::BucketCoinValue;
+    services.bucketPurchased = &BucketHandler::BucketPurchased;
+    GiftStatus::WatchResumes();
+}
+
 }  // namespace
 
 void WireGame() {
     WireServices();
     WireOnline();
     WireTables();
+    WireLobby();
 }

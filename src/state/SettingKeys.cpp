@@ -23,6 +23,8 @@ constexpr SavedPrefKey kFeatureKeys[] = {
     {SettingKeys::kHasToTrackNotificationEvent, IntSavedPrefAttribute},
     {SettingKeys::kLastTimeUserGotCoinsFromFB, StringSavedPrefAttribute},
     {SettingKeys::kOwedPurchases, StringSavedPrefAttribute},
+    {SettingKeys::kUnclaimedGift, StringSavedPrefAttribute},
+    {SettingKeys::kUndeletedGift, StringSavedPrefAttribute},
 };
 
 constexpr SavedPrefTable kTables[] = {SavedPrefKeys::kTable, SavedPrefKeysNotSync::kTable, {kFeatureKeys}};

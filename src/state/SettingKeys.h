@@ -32,6 +32,8 @@ struct SettingKeys {
     static constexpr const char* kLastTimeUserGotCoinsFromFB = "lastTimeUserGotCoinsFromFB";
 
     static constexpr const char* kOwedPurchases = "owedPurchases";
+    static constexpr const char* kUnclaimedGift = "unclaimedGift";
+    static constexpr const char* kUndeletedGift = "undeletedGift";
 };
 
 enum class SettingType { Int, Float, Text };

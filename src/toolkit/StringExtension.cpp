@@ -46,6 +46,10 @@ std::optional<int> StringExtension::TryInt(std::string_view text) {
     return Read<int>(Trim(text));
 }
 
+std::optional<std::int64_t> StringExtension::TryInt64(std::string_view text) {
+    return Read<std::int64_t>(Trim(text));
+}
+
 std::optional<float> StringExtension::TryFloat(std::string_view text) {
     return ReadGrouped<float>(Trim(text));
 }

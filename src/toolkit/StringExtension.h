@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 class StringExtension {
 public:
     static std::optional<int> TryInt(std::string_view text);
+    static std::optional<std::int64_t> TryInt64(std::string_view text);
     static std::optional<float> TryFloat(std::string_view text);
     static std::optional<double> TryDouble(std::string_view text);
 

@@ -21,13 +21,11 @@ bool Read(const nlohmann::json& record, const char* name, Number& field, double 
 std::optional<GoldenBucketSettings> GoldenBucketSettings::FromJson(std::string_view text) {
     const auto record = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     GoldenBucketSettings settings;
-    const bool sound = record.is_object() &&
-                       Read(record, "shopPosition", settings.shopPosition, std::numeric_limits<int>::min()) &&
-                       Read(record, "smallBucketMaxValue", settings.smallBucketMaxValue) &&
-                       Read(record, "mediumBucketMaxValue", settings.mediumBucketMaxValue) &&
-                       Read(record, "bigBucketMaxValue", settings.bigBucketMaxValue) &&
-                       Read(record, "minValue", settings.minValue) &&
-                       Read(record, "fillRateMax", settings.fillRateMax) &&
-                       Read(record, "fillRateMin", settings.fillRateMin);
+    const bool sound =
+        record.is_object() && Read(record, "shopPosition", settings.shopPosition, std::numeric_limits<int>::min()) &&
+        Read(record, "smallBucketMaxValue", settings.smallBucketMaxValue) &&
+        Read(record, "mediumBucketMaxValue", settings.mediumBucketMaxValue) &&
+        Read(record, "bigBucketMaxValue", settings.bigBucketMaxValue) && Read(record, "minValue", settings.minValue) &&
+        Read(record, "fillRateMax", settings.fillRateMax) && Read(record, "fillRateMin", settings.fillRateMin);
     return sound ? std::optional(settings) : std::nullopt;
 }

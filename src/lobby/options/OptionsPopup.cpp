@@ -169,8 +169,9 @@ std::string OptionsPopup::EscapeURL(const std::string& text) {
 
 void OptionsPopup::SendFeedbackButtonPressed() {
     const auto& device = platform::Get<platform::Device>();
-    const std::string body = fmt::format("\n\n----------------------\nDevice Info:\n{} | {} | {}\n----------------------",
-                                         device.Model(), device.OperatingSystem(), PlayFabUserData::CurrentPlayfabID());
+    const std::string body =
+        fmt::format("\n\n----------------------\nDevice Info:\n{} | {} | {}\n----------------------", device.Model(),
+                    device.OperatingSystem(), PlayFabUserData::CurrentPlayfabID());
     OpenLink("mailto:" + links.feedbackAddress + "?subject=" + EscapeURL("Velmora Cardhall - Feedback") +
              "&body=" + EscapeURL(body));
 }

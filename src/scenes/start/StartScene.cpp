@@ -1,5 +1,6 @@
 #include "scenes/start/StartScene.h"
 
+#include "scenes/popups/SharedPopups.h"
 #include "scenes/start/OnlineObjects.h"
 #include "scenes/start/ServiceObjects.h"
 #include "scenes/start/StartScreen.h"
@@ -9,6 +10,6 @@ void BuildStartScene(engine::SceneObject& root) {
     AddTestSheets(root);
     AddActivityIndicator(root);
     AddStartScreen(root);
-    AddServiceObjects(root);
+    AddPurchaseFeedback(AddServiceObjects(root));
     AddOnlineObjects(root);
 }

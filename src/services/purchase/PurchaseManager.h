@@ -43,6 +43,7 @@ public:
     /// Throws `std::invalid_argument` for an id that the loaded catalogue lacks.
     PurchaseProduct GetPurchaseProduct(const std::string& productID) const;
     void RestorePurchases();
+    bool IsBusy() const { return isBusy_; }
 
 private:
     bool WarnIfBusy() const;

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+void BuildLobbyScene(engine::SceneObject& root);

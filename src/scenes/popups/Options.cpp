@@ -1,0 +1,155 @@
+#include "scenes/popups/Options.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/Assets.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "lobby/options/OptionsPopup.h"
+#include "online/tuning/PlayFabSegments.h"
+#include "scenes/popups/Prizes.h"
+
+using namespace engine;
+using art::Icon;
+
+namespace {
+
+constexpr float kGap = 24;
+constexpr float kRowHeight = 140;
+
+struct Switch {
+    const char* name;
+    const char* caption;
+    Icon icon;
+    Toggle* OptionsPopup::*field;
+    void (OptionsPopup::*handler)(bool);
+};
+
+constexpr Switch kSwitches[] = {
+    {"SoundToggle", "SOUND", Icon::Sound, &OptionsPopup::soundToggle, &OptionsPopup::SoundTogglePressed},
+    {"AmbientToggle", "MUSIC", Icon::Music, &OptionsPopup::ambientToggle, &OptionsPopup::AmbientTogglePressed},
+    {"NotificationsToggle", "NOTIFICATIONS", Icon::Bell, &OptionsPopup::notificationToggle,
+     &OptionsPopup::NotificationsTogglePressed},
+    {"HapticsToggle", "VIBRATION", Icon::Vibration, &OptionsPopup::hapticsToggle, &OptionsPopup::HapticsToggleChanged},
+};
+
+SceneObject& AddRow(SceneObject& page, const RectTransform& rect) {
+    SceneObject& row = page.AddChild("Row", rect);
+    row.Add<HorizontalLayoutGroup>().spacing = kGap;
+    return row;
+}
+
+void AddSwitches(SceneObject& page, OptionsPopup& popup) {
+    SceneObject& row = AddRow(page, Across(anchor::kTop, 340, -14));
+    for (const Switch& entry : kSwitches) {
+        // The whole tile is the toggle's object, so that hiding the toggle leaves nothing behind.
+        Toggle& toggle = kit::Switch(row, entry.name, Centered(kit::kSwitchSize), {&popup, entry.handler});
+        SceneObject& tile = toggle.Object();
+        tile.rect = Centered({394, 340});
+        for (const auto& picture : tile.Children()) picture->rect = Pinned(anchor::kBottom, kit::kSwitchSize, {0, 30});
+        tile.Add<Image>(kit::InTone("tile", kit::Blue).Sliced(Insets::All(32)));
+        kit::Picture(tile, art::Glyph(entry.icon), Pinned(anchor::kTop, {100, 100}, {0, -32}), palette::kGold);
+        kit::Label(tile, entry.caption, kit::Heading(42), Pinned(anchor::kTop, {360, 56}, {0, -144}));
+        popup.*entry.field = &toggle;
+    }
+}
+
+void AddMainPage(SceneObject& page, OptionsPopup& popup) {
+    const auto button = [&](SceneObject& row, const char* name, float width, const kit::Face& face,
+                            void (OptionsPopup::*handler)()) {
+        kit::Face sized = face;
+        sized.textSize = 42;
+        return &kit::Button(row, name, Centered({width, kRowHeight}), sized, {&popup, handler}).Object();
+    };
+    AddSwitches(page, popup);
+
+    SceneObject& game = AddRow(page, Across(anchor::kTop, kRowHeight, -388));
+    button(game, "ColorThemeButton", 533, {"TABLE THEME", kit::Purple, Icon::Palette},
+           &OptionsPopup::ColorThemeButtonPressed);
+    popup.buttonGetMoreCoins = button(game, "GetMoreCoinsButton", 533,
+                                      {.caption = "GET MORE COINS", .tone = kit::Green, .picture = art::Coin()},
+                                      &OptionsPopup::GetMoreCoinsButtonPressed);
+    button(game, "SendFeedbackButton", 533, {"SEND FEEDBACK", kit::Purple, Icon::Mail},
+           &OptionsPopup::SendFeedbackButtonPressed);
+
+    SceneObject& links = AddRow(page, Across(anchor::kTop, kRowHeight, -548));
+    button(links, "FacebookButton", 533, {"FACEBOOK PAGE", kit::Blue, Icon::Friends},
+           &OptionsPopup::FacebookButtonPressed);
+    button(links, "TwitterButton", 533, {"TWITTER", kit::Blue, Icon::Star}, &OptionsPopup::TwitterButtonPressed);
+    button(links, "StellwickButton", 533, {"OUR WEB SITE", kit::Blue, Icon::Document},
+           &OptionsPopup::StellwickButtonPressed);
+
+    kit::Divider(page, Across(anchor::kBottom, 24, kRowHeight + kGap));
+    SceneObject& account = AddRow(page, Across(anchor::kBottom, kRowHeight));
+    popup.playfabIdText = &kit::Meter(account, "PlayerId", "PLAYER ID", Centered({533, 128}, {0, 4})).text;
+    popup.playfabIdText->style.size = 52;
+    popup.buttonConsent =
+        button(account, "ConsentButton", 348, {"PRIVACY", kit::Blue, Icon::Lock}, &OptionsPopup::ConsentButtonPressed);
+    popup.logoutButton = button(account, "LogoutButton", 348, {"FACEBOOK\nLOGOUT", kit::Blue, Icon::Person},
+                                &OptionsPopup::LogoutButtonPressed);
+    popup.buttonDeleteAccount = button(account, "DeleteAccountButton", 348, {"DELETE\nACCOUNT", kit::Red, Icon::Trash},
+                                       &OptionsPopup::DeleteAccountButtonPressed);
+}
+
+void AddThemePage(SceneObject& page, OptionsPopup& popup) {
+    constexpr int kColumns = 3;
+    constexpr Vec2 kSwatch{480, 336};
+    constexpr Vec2 kPitch{540, 362};
+
+    popup.toggleGroup = &page.Add<ToggleGroup>();
+    for (int index = 0; const art::Theme& theme : art::Themes()) {
+        const Vec2 cell{static_cast<float>(index % kColumns - 1), -static_cast<float>(index / kColumns)};
+        SceneObject& swatch = page.AddChild("ColorToggle" + std::to_string(index++),
+                                            Pinned(anchor::kTop, kSwatch, cell * kPitch + Vec2{0, -14}));
+        kit::Fill(swatch, theme.Swatch());
+        kit::Label(swatch, std::string(theme.name), kit::Heading(38).Outlined(), Across(anchor::kBottom, 50, 14));
+
+        SceneObject& marker =
+            kit::Fill(swatch, art::HoldFrame(), Stretched(Insets::All(-art::kCardFrameMargin))).Object();
+        SceneObject& seal =
+            kit::Picture(marker, kit::Disc(), Pinned(anchor::kTopRight, {88, 88}), palette::kGold).Object();
+        kit::Picture(seal, art::Glyph(Icon::Check), Centered({54, 54}), palette::kInk);
+        popup.buttonColors.push_back(&marker);
+
+        auto& toggle = swatch.Add<Toggle>();
+        toggle.onValueChanged.AddListener(&popup, &OptionsPopup::OnColorTogglePressed);
+        popup.toggleGroup->Add(toggle);
+        popup.colorToggles.push_back(&toggle);
+    }
+    kit::Button(page, "DoneButton", Pinned(anchor::kBottom, {533, kRowHeight}), {"DONE", kit::Green},
+                {&popup, &OptionsPopup::DoneButtonPressed});
+}
+
+/// In a strip above the panel.
+void AddDebugControls(SceneObject& root, OptionsPopup& popup) {
+    SceneObject& strip = AddRow(root, Across(anchor::kTop, 180));
+    popup.debugText = &kit::Label(strip, "", kit::Caption(), Centered({260, 180}));
+    popup.debugToggle =
+        &kit::Switch(strip, "DebugToggle", Centered(kit::kSwitchSize), {&popup, &OptionsPopup::DebugTogglePressed});
+    popup.debugShowAdOfferButton = &kit::Button(strip, "DebugShowAdOffer", Centered({420, 110}), {"VIDEO OFFER"},
+                                                {&popup, &OptionsPopup::DebugShowAdOffer})
+                                        .Object();
+    popup.debugPurchaseSegmentDropdown =
+        &kit::Dropdown(strip, "PurchaseSegment", Centered({420, 96}), PlayFabSegments::kNames.size(),
+                       {&popup, &OptionsPopup::PurchaseSegmentValueChanged});
+    popup.debugPurchaseSegment = &popup.debugPurchaseSegmentDropdown->Object();
+}
+
+}  // namespace
+
+OptionsPopup& BuildOptions(SceneObject& canvas, const PopupScreen& screen, DeleteAccountPopup& deleteAccount) {
+    const auto frame = kit::Popup(canvas, "OptionsPopup", "Options", {1760, 1140});
+    auto& popup = frame.root.Add<OptionsPopup>();
+    popup.screen = screen;
+    popup.deleteAccountPopup = &deleteAccount;
+    const auto& links = Assets::Config("links");
+    popup.links = {links.at("feedbackAddress"), links.at("facebookPage"), links.at("twitterProfile"),
+                   links.at("webSite")};
+    frame.AddCloseButton({&popup, &OptionsPopup::CloseButtonPressed});
+
+    popup.content1 = &frame.content.AddChild("MainPage");
+    popup.content2 = &frame.content.AddChild("ThemePage");
+    AddMainPage(*popup.content1, popup);
+    AddThemePage(*popup.content2, popup);
+    AddDebugControls(frame.root, popup);
+    return popup;
+}
