@@ -70,7 +70,6 @@ void GoldenBucketMaxedOutPopup::OnProductPurchased(const PurchaseEvent& purchase
     gotCoinsPopup->Show(BucketHandler::BucketCoinValue());
     BucketHandler::BucketPurchased();
     GlobalsAccessor::SetFirstPurchaseDone(true);
-    // Forced, because the upload that the coins asked for still had the full bucket in it.
-    ZDPlayfab::PlayFabDataSync::UploadSavedPrefKeys({}, {}, /*force=*/true);
+    ZDPlayfab::PlayFabDataSync::UploadSavedPrefKeys();
     OnBucketPurchased->Raise();
 }

@@ -210,7 +210,6 @@ void ModuleSelection::OnFacebookLogin(bool success) {
     Settings::SetInt(SavedPrefKeys::HIDE_FI_INFO_BUBBLE, 1);
     facebookToolTip->SetActive(false);
     if (GlobalsAccessor::FacebookLoginRewardClaimed()) return;
-    // The flag first, so that the upload that takes the coins to the cloud takes it along.
     GlobalsAccessor::SetFacebookLoginRewardClaimed(true);
     gotCoinsPopup->Grant(kFacebookLoginReward, ChipsEarnedType::FacebookLogin);
 }

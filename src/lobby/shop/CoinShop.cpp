@@ -94,7 +94,6 @@ void CoinShop::CollectCoinsButtonPressed() {
     CoinGift& gift = CoinGift::getInstance();
     if (gift.getRemainingSeconds() != 0) return;
     OnGiftCollected();
-    // The countdown first, so that the upload that takes the coins to the cloud takes it along.
     gift.receiveGift();
     gotCoinsPopup->Grant(CoinGift::coinsPerGift, ChipsEarnedType::HourlyFreeBonus);
     updateCash_();
