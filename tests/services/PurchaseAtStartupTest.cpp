@@ -27,8 +27,14 @@ TEST(PurchaseInTheGame, PendingAfterAReinstallComesOnTopOfTheCloudSave) {
 
     game.Restart([&] { std::filesystem::remove(game.Profile() / "settings.db"); });
     game.GetPhone().store.Pay("pack1");
+    ASSERT_TRUE(game.RunUntil([] { return GlobalsAccessor::Coins() > kPack1; }));
+    EXPECT_EQ(GlobalsAccessor::Coins(), kFirstRunCoins + 777 + kPack1);
+
+    // The game ends before this installation has ever uploaded, so the cloud still has the balance without the pack.
+    game.Restart();
     game.Wait(kStartupSeconds);
     EXPECT_EQ(GlobalsAccessor::Coins(), kFirstRunCoins + 777 + kPack1);
+    EXPECT_EQ(game.Logged("Conflict found"), 0);
 }
 
 TEST(PurchaseInTheGame, IsPaidOnceWhenTheGameEndsAtAnyFrameAfterItsConfirmation) {
