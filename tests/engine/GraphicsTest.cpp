@@ -144,6 +144,14 @@ TEST_F(GraphicsTest, SwapsAllColoursAtOnceAndKnowsSpritesByTheirMaking) {
     EXPECT_THROW(Sprite::Load("no-such-art"), std::runtime_error);
 }
 
+TEST_F(GraphicsTest, RasterisesALargeDrawingWithoutSeams) {
+    const Svg ramp(R"svg(<svg viewBox="10 -30 90 70"><linearGradient id="g" y1="100%" x2="0%">
+        <stop offset="0" stop-color="#000000"/><stop offset="1" stop-color="#0000ff"/></linearGradient>
+        <rect x="10" y="-30" width="90" height="70" fill="url(#g)"/></svg>)svg");
+    const Bitmap picture = ramp.Rasterize(1301, 1021, {});
+    for (int y = 0; y < picture.Height(); ++y) ASSERT_NEAR(picture.At(650, y), kOpaqueBlack + y / 4, 2) << y;
+}
+
 TEST_F(GraphicsTest, TurnsPiecesWithSoftEdgesAndNoDarkFringe) {
     auto& ground = Show<Image>(Stretched(), Sprite(), kWhite);
     Show<Image>(Centered({200, 200}),
@@ -255,6 +263,10 @@ TEST_F(GraphicsTest, KeepsTheCacheWithinItsBudgetAndWhatIsInUseInIt) {
         ASSERT_LE(RasterCache::sprites->Bytes(), RasterCache::sprites->Budget());
     }
     EXPECT_GT(RasterCache::sprites->Bytes(), RasterCache::sprites->Budget() * 9 / 10);
+
+    for (float width = 2000; width < 2040; width += 2) Show<Image>(Centered({width, 1500}), Flag());
+    RastersOfFrame();
+    EXPECT_EQ(RastersOfFrame(), 0u) << "one frame that needs more than the budget";
 }
 
 TEST_F(GraphicsTest, CentresCapitalsAndFiguresInEveryFont) {

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-/// Keeps the most recently used values up to a budget of bytes, which each value tells with `Bytes()`.
+/// Keeps the most recently used values up to a budget of bytes, which each value tells with `Bytes()`. What is still
+/// held elsewhere stays: dropping it would free nothing, and a frame that overflows the budget would never settle.
 template <class Value>
 class LruCache {
 public:
@@ -26,7 +27,7 @@ public:
         entries_.push_front({key, value});
         index_.emplace(key, entries_.begin());
         bytes_ += value->Bytes();
-        while (bytes_ > budget && entries_.size() > 1) {
+        while (bytes_ > budget && entries_.back().value.use_count() == 1) {
             bytes_ -= entries_.back().value->Bytes();
             index_.erase(entries_.back().key);
             entries_.pop_back();

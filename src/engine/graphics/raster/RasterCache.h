@@ -34,7 +34,7 @@ private:
     LruCache<Raster> rasters_;
 };
 
-inline Static<RasterCache> RasterCache::sprites{RasterCache(7)};
-inline Static<RasterCache> RasterCache::texts{RasterCache(1.5f)};
+inline Static<RasterCache> RasterCache::sprites{RasterCache(5)};
+inline Static<RasterCache> RasterCache::texts{RasterCache(0.75f)};
 
 }  // namespace engine

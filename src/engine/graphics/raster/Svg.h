@@ -21,8 +21,12 @@ public:
     Bitmap Rasterize(int width, int height, const std::vector<ColorSwap>& swaps) const;
 
 private:
+    /// Fills some rows of a picture of the whole drawing.
+    void PaintBand(Bitmap& picture, int bottom, int top, const std::vector<ColorSwap>& swaps) const;
+
     std::string markup_;
-    std::string viewBox_;
+    /// As the markup has it, with y running down.
+    Rect viewBox_;
     /// Where more attributes can go into the root element.
     std::size_t rootEnd_ = 0;
     Vec2 size_;
