@@ -133,7 +133,7 @@ void LocalFacebook::ShowAppRequestDialog(AppRequestDialog dialog, engine::Callba
     Sheet sheet{
         .title = dialog.title,
         .message = dialog.message,
-        .choices = {{Sheet::kConfirm, fmt::format("Send to {}", recipients.size())}, {Sheet::kCancel, "Cancel"}},
+        .choices = {{Sheet::kConfirm, fmt::format("Invite {} friends", recipients.size())}, {Sheet::kCancel, "Cancel"}},
     };
     ShowDialog<AppRequestResult>(std::move(sheet), onResult,
                                  [recipients](const auto&, auto& result) { result.recipients = recipients; });
