@@ -115,7 +115,9 @@ TEST_P(EverySource, PaysItsAmountOnceAndShowsItOnTheBalance) {
         SCOPED_TRACE(static_cast<int>(place));
         LobbyGame game;
         ASSERT_NO_FATAL_FAILURE(Begin(game, place));
-        if (source.hasSheet) PLAY(game, "tap SheetConfirm");
+        if (source.hasSheet) {
+            PLAY(game, "tap SheetConfirm");
+        }
         PLAY(game, "see " + Format::N0(source.coins) + " Coins.\n tap CollectButton");
         PLAY(game, LobbyGame::kFocusGain);
         EXPECT_TRUE(game.SettlesAt(source.coins));
@@ -292,7 +294,7 @@ ShopPopup& BuildOlderShop() {
         auto& canvas = engine::Canvas::AddTo(holder, "Canvas", kit::PopupLayer);
         auto& root = kit::Veil(canvas, "OlderShop");
         auto& shop = root.Add<ShopPopup>();
-        const auto add = [&, x = 0.0f](const char* name, engine::Callback<> onClick) mutable {
+        auto add = [&, x = 0.0f](const char* name, engine::Callback<> onClick) mutable {
             const auto place = engine::Pinned(engine::anchor::kLeft, {200, 200}, {x += 200, 0});
             return &kit::Button(root, name, place, {}, std::move(onClick)).Object().Add<StandardButton>();
         };
@@ -312,7 +314,7 @@ ShopPopup& BuildOlderShop() {
 
 TEST(OlderShop, PaysItsGiftVideoAndPacksEvenWhenClosedEarly) {
     LobbyGame game;
-    PLAY(game, LobbyGame::kToLobby);
+    Arrive(game, Place::SpinTable);
     BuildOlderShop().Show({});
     PLAY(game, R"(see Nothing bought
                   tap CollectCoinsButton

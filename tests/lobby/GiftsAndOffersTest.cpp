@@ -12,7 +12,7 @@ namespace {
 TEST(FreeGift, CountsDownFromItsStoredStart) {
     LobbyGame game;
     PLAY(game, LobbyGame::kToLobby);
-    for (const auto [secondsAgo, remaining] : {std::pair{0, 7200}, {7199, 1}, {7200, 0}, {90'000, 0}, {-60, 7260}}) {
+    for (const auto& [secondsAgo, remaining] : {std::pair{0, 7200}, {7199, 1}, {7200, 0}, {90'000, 0}, {-60, 7260}}) {
         GlobalsAccessor::SetGiftCountdownStartTime(Format::Date(ZDTime::Now() - std::chrono::seconds(secondsAgo)));
         EXPECT_EQ(CoinGift::getInstance().getRemainingSeconds(), remaining) << secondsAgo;
     }
@@ -103,7 +103,7 @@ TEST(BackendGift, ThatIsMalformedIsLoggedAndShowsNothing) {
 }
 
 TEST(CoinPictures, AreThoseOfTheNearestAmount) {
-    for (const auto [coins, id] :
+    for (const auto& [coins, id] :
          {std::pair{0, 0}, {81'250, 0}, {81'251, 1}, {250'000, 2}, {18'750'000, 6}, {20'000'000, 7}}) {
         EXPECT_EQ(CoinIconIdSelector::GetId(static_cast<float>(coins)), id) << coins;
     }
@@ -129,7 +129,7 @@ TEST(SpecialOffer, WaitsForTheStoreAndRunsForADay) {
     PLAY(game, "pause\n resume\n wait 1\n pause\n resume\n wait 1");
     EXPECT_FALSE(game.Sees("BONUS"));
     game.GetPhone().store.Release();
-    PLAY(game, "see 375,000\n offline\n wait 1.1");
+    PLAY(game, "see 375,000\n wait 0.5\n offline\n wait 1.1");
     EXPECT_FALSE(game.CanTap("BuyButton"));
     EXPECT_FALSE(game.BackendHas(GrabPlayfabEvent::kSpecialOffer));
 

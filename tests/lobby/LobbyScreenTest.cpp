@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Application.h"
@@ -83,7 +84,9 @@ TEST(Lobby, ShowsAnInterstitialOnTheWayBackToRegularsWhoNeverBought) {
         PLAY(game, std::string("tap SpinPokerButton\n") + LobbyGame::kToSpinTable);
         Settings::SetInt(SavedPrefKeys::SESSION_COUNT, c.sessions);
         GlobalsAccessor::SetHasMadePurchase(c.bought);
-        if (c.dealt) PLAY(game, "tap DealButton\n tap DrawButton");
+        if (c.dealt) {
+            PLAY(game, "tap DealButton\n tap DrawButton");
+        }
         PLAY(game, "tap MoreGamesButton\n wait 1");
         EXPECT_EQ(game.Sees("Advertisement"), c.shown);
         EXPECT_EQ(Audio::CategoryVolume(Audio::kMusic), c.shown ? 0 : 1);

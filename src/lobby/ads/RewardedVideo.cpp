@@ -40,7 +40,8 @@ void RewardedVideo::Play(double promisedCoins) {
 }
 
 void RewardedVideo::Pay(double coins, GotCoinsPopup& popup) {
-    popup.Grant(std::max(coins, std::exchange(*owedCoins_, 0)), ChipsEarnedType::WatchedAd);
+    const double promised = std::exchange(*owedCoins_, 0);
+    if (promised > 0) popup.Grant(std::max(coins, promised), ChipsEarnedType::WatchedAd);
 }
 
 void RewardedVideo::PayIfUnheard() {

@@ -16,7 +16,7 @@ public:
 
     /// Plays one with the music muted. The outcome comes through the ad manager's events.
     static void Play(double promisedCoins);
-    /// For a screen that has heard the video finish. Never pays less than was promised.
+    /// For a screen that has heard the video finish. Pays a video once, and never less than was promised.
     static void Pay(double coins, GotCoinsPopup& popup);
     static void ReportWatched(const char* placement);
     static void ReportAborted();
