@@ -15,7 +15,7 @@ play() {
     read -r -t 120 _ <&"$answers"
 }
 
-play 'see SPIN POKER' 'wait 0.5'
+play 'see Multi-Hand' 'wait 0.5'
 window=$(xdotool search --sync --name 'Velmora Cardhall' | head -n 1)
 xdotool windowmove --sync "$window" 0 0 windowsize --sync "$window" 960 720
 play 'wait 0.5'
