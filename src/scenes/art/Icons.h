@@ -6,9 +6,7 @@ namespace art {
 
 enum class Icon {
     None,
-    Back,
     Bell,
-    Cards,
     Check,
     Chevron,
     Clock,
@@ -17,7 +15,6 @@ enum class Icon {
     Down,
     Friends,
     Gear,
-    Gift,
     Info,
     Lock,
     Mail,
@@ -35,7 +32,7 @@ enum class Icon {
     Zoom,
 };
 
-/// A white, square glyph, to be tinted. `Chevron` points right and `Back` left.
+/// A white, square glyph, to be tinted. `Chevron` points right.
 engine::Sprite Glyph(Icon icon);
 
 }  // namespace art

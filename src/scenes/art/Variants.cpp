@@ -55,7 +55,7 @@ const Look& LookOf(Paytables::PaytableType variant) {
          With(With(Alike(Ace, 2), Natural(Queen, Diamonds)), Natural(King, Clubs))},
         {BonusPoker, 0x9648e4, "motif-rings", "emblem-star", 1, Alike(Four, 4)},
         {BonusPokerDeluxe, 0xd83c9c, "motif-diamonds", "emblem-gem", 1, Alike(Queen, 4)},
-        {DoubleBonusPoker, 0xff8c1c, "motif-rays", "emblem-star", 2, Alike(Ace, 4)},
+        {DoubleBonusPoker, 0xff8c1c, "motif-chevrons", "emblem-star", 2, Alike(Ace, 4)},
         {DoubleDoubleBonusPoker, 0xec3440, "motif-rays", "emblem-star", 2, With(Alike(Ace, 4), Natural(Three, Hearts))},
         {DoubleDoubleBonusPokerPlus, 0xe8506c, "motif-stars", "emblem-gem", 2,
          With(Alike(Four, 4), Natural(Ace, Hearts))},
@@ -72,8 +72,8 @@ const Look& LookOf(Paytables::PaytableType variant) {
         {DoubleBonusDeucesWild, 0x1880c8, "motif-diamonds", "emblem-gem", 2, With(Deuces(4), Natural(Ace, Hearts))},
         {SuperBonusDeucesWild, 0xc034d0, "motif-flames", "emblem-gem", 1, With(Deuces(3), Natural(Ace, Diamonds))},
         {TripleDeucesWild, 0xf87018, "motif-chevrons", "emblem-flame", 3, Deuces(3)},
-        {JokerPoker, 0x8434d8, "motif-diamonds", "emblem-jester", 1, With(Alike(King, 2), kJoker)},
-        {DeucesAndJokerPoker, 0x10a890, "motif-stars", "emblem-jester", 1, With(Deuces(2), kJoker)},
+        {JokerPoker, 0x24b048, "motif-diamonds", "emblem-star", 1, With(Alike(King, 2), kJoker)},
+        {DeucesAndJokerPoker, 0x8434d8, "motif-stars", "emblem-bolt", 1, With(Deuces(2), kJoker)},
         {SuperAcesBonusPoker, 0x5870a8, "motif-rays", "emblem-bolt", 1, Alike(Ace, 4)},
     };
     const auto look = std::ranges::find(kLooks, variant, &Look::variant);

@@ -48,6 +48,17 @@ void AddCaptionAndIcon(PushButton& button, SceneObject& content, const Face& fac
     button.caption = &Label(content, face.caption, type, Stretched(margins));
 }
 
+SceneObject& SwitchPicture(SceneObject& parent, bool on) {
+    SceneObject& picture = parent.AddChild(on ? "On" : "Off");
+    const Vec2 side = on ? anchor::kRight : anchor::kLeft;
+    const float height = picture.Size().y;
+    Fill(picture, InTone("switch", on ? Green : Grey));
+    Picture(picture, Sprite::Load("switch-knob"), Pinned(side, {height, height}));
+    Label(picture, on ? "ON" : "OFF", Heading(0.34f * height).In(on ? palette::kIvory : palette::kMist),
+          Stretched(on ? Insets{14, 0, height - 6, 0} : Insets{height - 6, 0, 14, 0}));
+    return picture;
+}
+
 }  // namespace
 
 Sprite ButtonSprite(Tone tone) {
@@ -93,22 +104,11 @@ engine::Button& Pressable(SceneObject& object, Callback<> onClick) {
     return button;
 }
 
-SceneObject& SwitchPicture(SceneObject& parent, std::string name, const RectTransform& rect, bool on) {
-    SceneObject& picture = parent.AddChild(std::move(name), rect);
-    const Vec2 side = on ? anchor::kRight : anchor::kLeft;
-    const float height = picture.Size().y;
-    Fill(picture, InTone("switch", on ? Green : Grey));
-    Picture(picture, Sprite::Load("switch-knob"), Pinned(side, {height, height}));
-    Label(picture, on ? "ON" : "OFF", Heading(0.34f * height).In(on ? palette::kIvory : palette::kMist),
-          Stretched(on ? Insets{14, 0, height - 6, 0} : Insets{height - 6, 0, 14, 0}));
-    return picture;
-}
-
 Toggle& Switch(SceneObject& parent, std::string name, const RectTransform& rect, Callback<bool> onChanged) {
     SceneObject& object = parent.AddChild(std::move(name), rect);
     auto& toggle = object.Add<Toggle>();
-    SceneObject& off = SwitchPicture(object, "Off", Stretched(), false);
-    SceneObject& on = SwitchPicture(object, "On", Stretched(), true);
+    SceneObject& off = SwitchPicture(object, false);
+    SceneObject& on = SwitchPicture(object, true);
     on.SetActive(false);
     toggle.onValueChanged.AddListener(toggle, [&toggle, &on, &off] {
         on.SetActive(toggle.IsOn());

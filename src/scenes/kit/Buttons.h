@@ -55,9 +55,6 @@ inline constexpr engine::Vec2 kSwitchSize{190, 96};
 /// An on/off switch, best at `kSwitchSize`. It starts off.
 engine::Toggle& Switch(engine::SceneObject& parent, std::string name, const engine::RectTransform& rect,
                        engine::Callback<bool> onChanged = {});
-/// The picture of such a switch in one position, for a screen that shows and hides the two itself.
-engine::SceneObject& SwitchPicture(engine::SceneObject& parent, std::string name, const engine::RectTransform& rect,
-                                   bool on);
 
 /// A dropdown without options. Its list unfolds downwards, over whatever was added before it, with room for `rows`.
 engine::Dropdown& Dropdown(engine::SceneObject& parent, std::string name, const engine::RectTransform& rect, int rows,
