@@ -4,6 +4,8 @@
 #include "lobby/bucket/GoldenBucket.h"
 #include "lobby/bucket/GoldenBucketInfoPopup.h"
 #include "lobby/shop/StorePrice.h"
+#include "platform/Device.h"
+#include "platform/Services.h"
 #include "services/ORV.h"
 
 std::string ShopModuleGoldenBucket::storeID() {
@@ -21,7 +23,7 @@ void ShopModuleGoldenBucket::UpdateUI() {
     ShowStorePrice(storeID(), priceTexts);
     maxBadge->SetActive(BucketHandler::BucketMaxedOut());
     coinsText->text = CoinText(BucketHandler::BucketCoinValue());
-    ActivateButton(ORV::purchase().isReady);
+    ActivateButton(ORV::purchase().isReady && platform::Get<platform::Device>().IsInternetReachable());
 }
 
 void ShopModuleGoldenBucket::InfoButtonPressed() {

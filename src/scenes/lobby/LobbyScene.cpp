@@ -109,7 +109,7 @@ void AddBottomBar(SceneObject& canvas, ModuleSelection& lobby) {
     kit::Button(row, "MoreGamesButton", BarButton(340), {"MORE\nGAMES", kit::Blue, Icon::Tasks},
                 {&lobby, &ModuleSelection::MoreGamesButtonPressed});
     lobby.freeCoinsButtonText =
-        kit::Button(row, "FreeCoinsButton", BarButton(700),
+        kit::Button(row, "FreeCoinsButton", BarButton(600),
                     {.caption = "FREE COINS", .tone = kit::Green, .picture = art::GiftBox(), .textSize = 48},
                     {&lobby, &ModuleSelection::FreeCoinsButtonPressed})
             .caption;
@@ -134,7 +134,7 @@ SceneObject& AddOfferButton(SceneObject& holder, SceneObject*& content, std::str
 
 /// The two share a place: the special offer's button gives way to the video's.
 void AddOffers(SceneObject& holder, SceneObject& canvas, const SharedPopups& popups, ModuleSelection& lobby) {
-    constexpr int kSackOfCoins = 5;
+    constexpr int kStacksOfCoins = 2;
 
     auto& videoPopup = BuildVideoOfferPopup(canvas, popups.gotCoins);
     auto& video = holder.Add<UILimitedAdButton>();
@@ -146,8 +146,9 @@ void AddOffers(SceneObject& holder, SceneObject& canvas, const SharedPopups& pop
     popups.options.UILimitedAdButton = &video;
 
     auto& offer = holder.Add<SpecialOfferButton>();
-    SceneObject& offerTime = AddOfferButton(holder, offer.content, "SpecialOfferButton", "SPECIAL OFFER",
-                                            art::CoinPile(kSackOfCoins), {&offer, &SpecialOfferButton::ButtonPressed});
+    SceneObject& offerTime =
+        AddOfferButton(holder, offer.content, "SpecialOfferButton", "SPECIAL OFFER", art::CoinPile(kStacksOfCoins),
+                       {&offer, &SpecialOfferButton::ButtonPressed});
     offer.timer = &kit::Label(offerTime, "", kit::Figures(60));
     offer.offerPopup = &popups.offer;
     offer.limitedAdButton = &video;
@@ -165,6 +166,7 @@ void BuildLobbyScene(SceneObject& root) {
     AddMachineLists(canvas, Stretched({.top = kit::kTopBarHeight + 20, .bottom = kStripTop}), lobby);
     AddTopBar(canvas, lobby);
     auto& strip = BuildCreditStrip(canvas, Pinned(anchor::kBottom, kCreditStripSize, {0, kStripY}));
+    kit::Label(canvas, "CREDIT\nVALUE", kit::Caption(38).Right(), BesideStrip(-1));
     SceneObject& offers = canvas.AddChild("Offers", BesideStrip(1));
     AddBottomBar(canvas, lobby);
     lobby.gameModeSelection = &BuildModeChooser(canvas, lobby);

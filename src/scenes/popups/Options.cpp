@@ -101,7 +101,7 @@ void AddThemePage(SceneObject& page, OptionsPopup& popup) {
         SceneObject& swatch = page.AddChild("ColorToggle" + std::to_string(index++),
                                             Pinned(anchor::kTop, kSwatch, cell * kPitch + Vec2{0, -14}));
         kit::Fill(swatch, theme.Swatch());
-        kit::Label(swatch, std::string(theme.name), kit::Heading(38).Outlined(), Across(anchor::kBottom, 50, 14));
+        kit::Badge(swatch, "Name", std::string(theme.name), Pinned(anchor::kBottom, {280, 64}, {0, 14}), kit::Blue);
 
         SceneObject& marker =
             kit::Fill(swatch, art::HoldFrame(), Stretched(Insets::All(-art::kCardFrameMargin))).Object();
