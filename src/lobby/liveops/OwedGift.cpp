@@ -1,5 +1,6 @@
 #include "lobby/liveops/OwedGift.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/storage/Settings.h"

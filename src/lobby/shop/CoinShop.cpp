@@ -37,7 +37,8 @@ void CoinShop::Show(engine::Callback<> updateCash) {
     gotCoinsPopup->Hide();
     SetBusy(false);
     UpdateInfoText();
-    UpdateVideoButton();
+    // This throws in a build without an id for videos, which must not cut short the opening of a table.
+    engine::Guarded([this] { UpdateVideoButton(); });
 }
 
 void CoinShop::OnEnable() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/Canvas.h"
 #include "scenes/art/Variants.h"
 #include "scenes/kit/Labels.h"
 #include "scenes/kit/Surfaces.h"
@@ -14,7 +15,7 @@ SceneObject& VariantTile(SceneObject& parent, std::string name, const RectTransf
     // Far enough in for the frame to hide the backdrop's square corners.
     constexpr float kUnderFrame = 9;
     constexpr float kUnderPlate = kVariantPlateHeight - 6;
-    constexpr float kNarrowestFan = 500;
+    static constexpr float kNarrowestFan = 500;
 
     SceneObject& tile = parent.AddChild(std::move(name), rect);
     Fill(tile, art::VariantBackdrop(look.variant, look.highRoller),
@@ -22,10 +23,15 @@ SceneObject& VariantTile(SceneObject& parent, std::string name, const RectTransf
 
     // The cards spread as wide as their room allows, and always stand on the plate.
     SceneObject& stage = tile.AddChild("Stage", Stretched({14, 16, 14 + look.sideRoom, kUnderPlate}));
-    const Vec2 room = stage.Size();
-    const float width = std::max(kNarrowestFan, room.x / room.y * art::kVariantFanHeight);
-    const Sprite fan = art::VariantFan(look.variant, width);
-    Picture(stage, fan, Pinned(anchor::kBottom, fan.Size() * (room.x / width)));
+    Image& fan = Picture(stage, {});
+    const auto spread = [&stage, &fan, variant = look.variant] {
+        const Vec2 room = stage.Size();
+        const float width = std::max(kNarrowestFan, room.x / room.y * art::kVariantFanHeight);
+        fan.sprite = art::VariantFan(variant, width);
+        fan.Object().rect = Pinned(anchor::kBottom, fan.sprite.Size() * (room.x / width));
+    };
+    spread();
+    if (auto* canvas = parent.GetInParents<Canvas>()) canvas->onResized.AddListener(fan, spread);
 
     const Sprite frame = Sprite::Load(look.highRoller ? "machine-frame-high-roller" : "machine-frame");
     Fill(tile, frame.Sliced({80, 80, 80, kVariantPlateHeight + 8}));

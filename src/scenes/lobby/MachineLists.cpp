@@ -21,7 +21,7 @@ constexpr int kMachinesPerPage = kColumns * kRows;
 constexpr float kGap = 28;
 constexpr float kBulletsHeight = 72;
 constexpr int kSpinRows = 3;
-constexpr Vec2 kHandsButton{196, 92};
+constexpr Vec2 kHandsButton{196, 86};
 
 /// Nearly all of the narrowest screen, and less than half of what a wider one adds.
 constexpr RectTransform kGrid{.anchorMin = {0.28f, 0}, .anchorMax = {0.72f, 1}, .sizeDelta = {1100, 0}};
