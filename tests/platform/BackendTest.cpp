@@ -134,7 +134,11 @@ TEST_F(Backend, CloudFunctionsCheckWhoseAccountItIs) {
     EXPECT_TRUE(store.GetPlayer(mine).flaggedForDeletion);
     EXPECT_FALSE(store.GetPlayer(theirs).flaggedForDeletion);
 
+    // Only a device that has come over from an account can have it deactivated.
     EXPECT_TRUE(Execute(phone, "DeactivateAbandonedAccount", theirs));
+    EXPECT_EQ(ErrorOf(phone, &Client::LinkAndroidDeviceID, "three"), kNoError);
+    EXPECT_FALSE(store.GetPlayer(theirs).deactivated);
+    EXPECT_EQ(ErrorOf(phone, &Client::LinkIOSDeviceID, "two"), kNoError);
     EXPECT_TRUE(store.GetPlayer(theirs).deactivated);
     EXPECT_EQ(Read(other).value().Data.at("SaveData").Value, "coins");
     EXPECT_EQ(LogIn(other, "two").value().PlayFabId, theirs);

@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <set>
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include "Server.h"
+#include "engine/core/Random.h"
 #include "platform/local/backend/BackendStore.h"
 
 namespace {
@@ -68,6 +70,8 @@ int Run(int argc, char** argv) {
     auto* serve = app.add_subcommand("serve", "Serve the backend on this machine, and print its address");
     serve->add_option("--port", port, "0 picks a free one")->check(CLI::Range(0, 65535))->capture_default_str();
     serve->callback([&] {
+        // New players' ids are drawn from it.
+        engine::Random::generator = engine::RandomGenerator(std::random_device()());
         BackendStore store = Open(file);
         Serve(store, port);
     });

@@ -80,6 +80,7 @@ Json Link(const BackendCall& call, const Kind& kind) {
         Refuse(kind.alreadyLinked, "This account already has a login of that kind");
     }
     call.store.Link(call.player, identity);
+    call.store.ConfirmDeparture(call.player);
     return Json::object();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -11,6 +12,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include "engine/core/Random.h"
 #include "engine/storage/Database.h"
 #include "platform/SecureRandom.h"
 #include "platform/backend/Wire.h"
@@ -21,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kSchema = R"(
-    CREATE TABLE players (
+    CREATE TABLE IF NOT EXISTS players (
         number INTEGER PRIMARY KEY,
         id TEXT NOT NULL UNIQUE,
         display_name TEXT UNIQUE,
@@ -31,27 +33,34 @@ constexpr const char* kSchema = R"(
         deactivated INTEGER NOT NULL DEFAULT 0,
         flagged_for_deletion INTEGER NOT NULL DEFAULT 0,
         push_token_digest TEXT);
-    CREATE TABLE identities (
+    CREATE TABLE IF NOT EXISTS identities (
         recency INTEGER PRIMARY KEY AUTOINCREMENT,
         kind TEXT NOT NULL,
         subject TEXT NOT NULL,
         player TEXT NOT NULL REFERENCES players (id),
         UNIQUE (kind, subject));
-    CREATE INDEX identities_by_player ON identities (player);
-    CREATE TABLE sessions (
+    CREATE INDEX IF NOT EXISTS identities_by_player ON identities (player);
+    CREATE TABLE IF NOT EXISTS past_identities (
+        player TEXT NOT NULL REFERENCES players (id),
+        subject TEXT NOT NULL,
+        PRIMARY KEY (player, subject));
+    CREATE TABLE IF NOT EXISTS departures (successor TEXT PRIMARY KEY REFERENCES players (id), player TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS sessions (
         number INTEGER PRIMARY KEY,
         ticket_digest TEXT NOT NULL UNIQUE,
         entity_token_digest TEXT NOT NULL UNIQUE,
         player TEXT NOT NULL REFERENCES players (id));
-    CREATE INDEX sessions_by_player ON sessions (player);
-    CREATE TABLE player_data (
+    CREATE INDEX IF NOT EXISTS sessions_by_player ON sessions (player);
+    CREATE TABLE IF NOT EXISTS player_data (
         player TEXT NOT NULL REFERENCES players (id),
         key TEXT NOT NULL,
         value TEXT NOT NULL,
         last_updated TEXT NOT NULL,
         PRIMARY KEY (player, key));
-    CREATE TABLE title_data (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+    CREATE TABLE IF NOT EXISTS title_data (key TEXT PRIMARY KEY, value TEXT NOT NULL);
 )";
+
+constexpr const char* kNewestTable = "departures";
 
 constexpr const char* kSelectPlayers =
     "SELECT id, display_name, segment, data_version, last_login, deactivated, flagged_for_deletion, "
@@ -118,10 +127,11 @@ bool IsEmptyOrSqlite(const fs::path& file) {
 BackendStore::BackendStore(const fs::path& file, std::chrono::milliseconds patience) {
     fs::create_directories(fs::absolute(file).parent_path());
     database_ = engine::OpenDatabase(file);
-    if (!database_->tableExists("players")) {
+    if (!database_->tableExists(kNewestTable)) {
         Atomically(Access::Write, [this] {
-            if (database_->tableExists("players")) return;  // Another process was quicker.
+            const bool isNew = !database_->tableExists("players");
             database_->exec(kSchema);
+            if (!isNew) return;
             SetTitleData("Bucket_Settings", kDefaultBucketSettings);
             SetTitleData("AppleJWT", SecureRandomHex(kClientSecretBytes));
         });
@@ -158,7 +168,10 @@ void BackendStore::Atomically(Access access, const std::function<void()>& work) 
 
 std::string BackendStore::CreatePlayer() {
     const std::int64_t number = database_->execAndGet("SELECT coalesce(max(number), 0) + 1 FROM players").getInt64();
-    std::string id = fmt::format("{:016X}", static_cast<std::uint64_t>(number) * kIdScrambler);
+    // A phone knows its account by the id alone, so another backend must not give out the same ones. The fork repeats
+    // with the seed, and leaves the deals as they were.
+    const std::uint64_t salt = engine::Random::generator->Fork().Range(0, std::numeric_limits<int>::max());
+    std::string id = fmt::format("{:016X}", (salt << 32 | static_cast<std::uint64_t>(number)) * kIdScrambler);
     Change(*database_, "INSERT INTO players (number, id) VALUES (?, ?)", number, id);
     return id;
 }
@@ -192,8 +205,21 @@ void BackendStore::FlagForDeletion(const std::string& player) {
     Change(*database_, "UPDATE players SET flagged_for_deletion = 1 WHERE id = ?", player);
 }
 
-bool BackendStore::Deactivate(const std::string& player) {
-    return Change(*database_, "UPDATE players SET deactivated = 1 WHERE id = ?", player) > 0;
+void BackendStore::ClaimDeparture(const std::string& player, const std::string& successor) {
+    Change(*database_, "REPLACE INTO departures (successor, player) VALUES (?, ?)", successor, player);
+}
+
+bool BackendStore::ConfirmDeparture(const std::string& successor) {
+    const auto player = FirstText(Query(*database_,
+                                        "SELECT departures.player FROM departures "
+                                        "JOIN past_identities past ON past.player = departures.player "
+                                        "JOIN identities ON identities.subject = past.subject "
+                                        "WHERE successor = ?1 AND identities.player = ?1",
+                                        successor));
+    if (!player) return false;
+    Change(*database_, "UPDATE players SET deactivated = 1 WHERE id = ?", *player);
+    Change(*database_, "DELETE FROM departures WHERE successor = ?", successor);
+    return true;
 }
 
 std::map<std::string, BackendStore::StoredValue> BackendStore::PlayerData(const std::string& player) const {
@@ -252,6 +278,7 @@ std::vector<BackendStore::Identity> BackendStore::IdentitiesOf(const std::string
 void BackendStore::Link(const std::string& player, const Identity& identity) {
     Change(*database_, "REPLACE INTO identities (kind, subject, player) VALUES (?, ?, ?)", identity.kind,
            identity.subject, player);
+    Change(*database_, "INSERT OR IGNORE INTO past_identities VALUES (?, ?)", player, identity.subject);
 }
 
 void BackendStore::Unlink(const Identity& identity) {

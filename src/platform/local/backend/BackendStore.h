@@ -73,8 +73,12 @@ public:
     bool SetDisplayName(const std::string& player, const std::string& name);
     void SetPushToken(const std::string& player, const std::string& token);
     void FlagForDeletion(const std::string& player);
-    /// Only marks the account, until its next login. False when there is no such player.
-    bool Deactivate(const std::string& player);
+
+    /// Notes, in place of its earlier claim, that `successor` says its device has come over from `player`.
+    void ClaimDeparture(const std::string& player, const std::string& successor);
+    /// Honours that claim if `successor` now has a login that the other account once had, and says whether it did.
+    /// The other account is only marked as deactivated, until its next login.
+    bool ConfirmDeparture(const std::string& successor);
 
     std::optional<std::string> PlayerOf(const Identity& identity) const;
     /// The one that was linked or signed in last comes first.

@@ -45,12 +45,12 @@ Json GetUserData(const BackendCall& call) {
 }
 
 Json UpdateUserData(const BackendCall& call) {
+    constexpr const char* kRule = "Data must map keys to texts";
     const Json& data = Member(call.body, "Data");
-    if (!data.is_object()) Refuse(InvalidParams, "Data must map keys to texts");
+    if (!data.is_object()) Refuse(InvalidParams, kRule);
     UserDataChanges changes;
     for (const auto& [key, value] : data.items()) {
-        if (key.empty() || !(value.is_string() || value.is_null()))
-            Refuse(InvalidParams, "Data must map keys to texts");
+        if (key.empty() || !(value.is_string() || value.is_null())) Refuse(InvalidParams, kRule);
         changes[key] = value.is_null() ? std::nullopt : std::optional(value.get<std::string>());
     }
     return {{"DataVersion", call.store.SetPlayerData(call.player, changes)}};
@@ -91,8 +91,12 @@ Json SetDeleteAccountFlag(const BackendCall& call, const std::string& player) {
     return {{"flagged", true}};
 }
 
+/// The proof that the account was the caller's is the device that they bring along. The game asks before it links that
+/// device, so the claim may have to wait for the link.
 Json DeactivateAbandonedAccount(const BackendCall& call, const std::string& player) {
-    return {{"deactivated", player != call.player && call.store.Deactivate(player)}};
+    if (player == call.player) return {{"deactivated", false}};
+    call.store.ClaimDeparture(player, call.player);
+    return {{"deactivated", call.store.ConfirmDeparture(call.player)}};
 }
 
 struct CloudFunction {
@@ -104,7 +108,6 @@ struct CloudFunction {
 constexpr CloudFunction kCloudFunctions[] = {
     {"GetPurchaseSegment", GetPurchaseSegment},
     {"SetDeleteAccountFlag", SetDeleteAccountFlag},
-    // The caller has left that account and can no longer prove that it was theirs, so this only leaves a mark.
     {"DeactivateAbandonedAccount", DeactivateAbandonedAccount, false},
 };
 
