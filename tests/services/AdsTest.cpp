@@ -13,11 +13,12 @@
 namespace {
 
 using engine::Audio;
+using engine::Settings;
 using engine::wholeRun;
 using platform::Sheet;
 
 struct Ads : ServicesRig {
-    Ads() { engine::Settings::SetInt(SavedPrefKeys::OPTIONS_AMBIENT_ENABLED, 1); }
+    Ads() { Settings::SetInt(SavedPrefKeys::OPTIONS_AMBIENT_ENABLED, 1); }
 
     static float Music() { return Audio::CategoryVolume(Audio::kMusic); }
 };
@@ -79,7 +80,7 @@ TEST(Interstitial, ClosesOnceHoweverOftenTheNetworkWasInitialised) {
 TEST(Interstitial, ThatFailsToShowEndsTheBreakAndIsLoadedAgainAfterAnHour) {
     for (const int musicOn : {1, 0}) {
         Ads rig;
-        engine::Settings::SetInt(SavedPrefKeys::OPTIONS_AMBIENT_ENABLED, musicOn);
+        Settings::SetInt(SavedPrefKeys::OPTIONS_AMBIENT_ENABLED, musicOn);
         Audio::SetCategoryVolume(Audio::kMusic, musicOn);
         rig.Boot();
         int closes = 0;
@@ -134,6 +135,38 @@ TEST(Offerwall, KeepsCreditsUntilSomeoneHearsOfThemAndReportsThemOnce) {
     rig.phone->ads.GetOfferwallCredits();
     rig.Frames();
     EXPECT_EQ(reports, "120 of 120, 0 of 120, ");
+}
+
+TEST(Offerwall, CreditsArePaidOnceWhenTheGameIsKilledInTheFrameOfTheirReport) {
+    for (const bool committed : {false, true}) {
+        SCOPED_TRACE(committed);
+        Ads rig;
+        const auto collect = [&](engine::Callback<> afterPaying) {
+            const auto pay = [afterPaying](const platform::AdNetwork::CreditReport& report) {
+                Settings::SetInt("paid", Settings::GetInt("paid") + std::stoi(report.at("credits")));
+                afterPaying();
+            };
+            rig.phone->ads.onOfferwallAdCredited.AddListener(wholeRun, pay);
+            rig.phone->ads.GetOfferwallCredits();
+            rig.Frames();
+        };
+
+        // What a kill leaves behind is what is on the disk at that moment.
+        const TempFolder disk;
+        const auto kill = [&] {
+            if (committed) Settings::Commit();
+            std::filesystem::copy(rig.Profile(), disk.Path());
+        };
+        rig.phone->ads.EarnCredits(120);
+        collect({wholeRun, kill});
+        rig.Relaunch([&] {
+            std::filesystem::remove_all(rig.Profile());
+            std::filesystem::copy(disk.Path(), rig.Profile());
+        });
+
+        collect({});
+        EXPECT_EQ(Settings::GetInt("paid"), 120);
+    }
 }
 
 }  // namespace

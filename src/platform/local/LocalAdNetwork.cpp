@@ -1,9 +1,11 @@
 #include "platform/local/LocalAdNetwork.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Settings.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
 #include "platform/SheetPresenter.h"
@@ -11,6 +13,8 @@
 
 namespace platform::local {
 namespace {
+
+using engine::Settings;
 
 constexpr const char* kNotice = "Test ad: nothing is advertised";
 constexpr const char* kSecondTask = "SheetSecondTask";
@@ -20,6 +24,10 @@ constexpr float kLateRewardSeconds = 0.5f;
 
 const AdError kNoAnswer{1, "The ad network cannot be reached"};
 const AdError kNoAd{2, "There is no ad to show"};
+
+std::int64_t ToCount(const std::string& text) {
+    return std::strtoll(text.c_str(), nullptr, 10);
+}
 
 }  // namespace
 
@@ -112,13 +120,24 @@ void LocalAdNetwork::GetOfferwallCredits() {
     Answer([this, fails = Fails()] {
         if (fails) return onGetOfferwallCreditsFailed.Raise(kNoAnswer);
         // Whoever asked may have gone with their scene, and credits that nobody hears of have not been reported.
-        if (!onOfferwallAdCredited.HasListeners()) return;
-
-        const std::int64_t total = StoredCount(kCreditsEarned);
-        const std::int64_t credits = total - StoredCount(kCreditsReported);
-        if (credits != 0) database_.Set(kCreditsReported, std::to_string(total));
-        onOfferwallAdCredited.Raise({{"credits", std::to_string(credits)}, {"totalCredits", std::to_string(total)}});
+        if (onOfferwallAdCredited.HasListeners()) ReportCredits();
     });
+}
+
+void LocalAdNetwork::ReportCredits() {
+    const std::int64_t total = StoredCount(kCreditsEarned);
+    const std::int64_t reported =
+        std::max(StoredCount(kCreditsReported), ToCount(Settings::GetString(kCreditsReported)));
+    const CreditReport report{{"credits", std::to_string(total - reported)}, {"totalCredits", std::to_string(total)}};
+    if (total == reported) return onOfferwallAdCredited.Raise(report);
+
+    // The mark first goes among the game's settings, to reach the disk together with the coins or not at all.
+    // It cannot stay there, because a re-install would lose it.
+    Settings::SetString(kCreditsReported, std::to_string(total));
+    onOfferwallAdCredited.Raise(report);
+    if (!Settings::CommitDurably()) return;
+    database_.Set(kCreditsReported, std::to_string(total));
+    Settings::DeleteKey(kCreditsReported);
 }
 
 void LocalAdNetwork::EarnCredits(int credits) {
@@ -137,7 +156,7 @@ void LocalAdNetwork::ReportAvailability() {
 }
 
 std::int64_t LocalAdNetwork::StoredCount(const char* key) const {
-    return std::strtoll(database_.Get(key).c_str(), nullptr, 10);
+    return ToCount(database_.Get(key));
 }
 
 }  // namespace platform::local

@@ -54,6 +54,7 @@ public:
 private:
     bool IsAvailable() const;
     void ReportAvailability();
+    void ReportCredits();
     void EndVideo(bool watched);
     std::int64_t StoredCount(const char* key) const;
 
