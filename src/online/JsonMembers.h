@@ -1,36 +1,23 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/backend/Wire.h"
 
 /// Forgiving reads of JSON that comes from outside: what is missing, or of another type, reads as empty.
 namespace json_members {
 
 using Json = nlohmann::json;
-
-/// Anything but an object for a text that is malformed.
-inline Json Parse(std::string_view text) {
-    return Json::parse(text, nullptr, false);
-}
-
-inline const Json& Member(const Json& object, const char* name) {
-    static const Json kMissing;
-    const auto member = object.find(name);
-    return member == object.end() ? kMissing : *member;
-}
+using platform::wire::Member;
+using platform::wire::Parse;
+using platform::wire::Text;
 
 inline const Json& Array(const Json& object, const char* name) {
     static const Json kEmpty = Json::array();
     const Json& member = Member(object, name);
     return member.is_array() ? member : kEmpty;
-}
-
-inline std::string Text(const Json& object, const char* name) {
-    const Json& member = Member(object, name);
-    return member.is_string() ? member.get<std::string>() : std::string();
 }
 
 inline std::optional<bool> Flag(const Json& object, const char* name) {

@@ -23,6 +23,7 @@ constexpr SavedPrefKey kFeatureKeys[] = {
     {SettingKeys::kHasToTrackNotificationEvent, IntSavedPrefAttribute},
     {SettingKeys::kLastTimeUserGotCoinsFromFB, StringSavedPrefAttribute},
     {SettingKeys::kOwedPurchases, StringSavedPrefAttribute},
+    {SettingKeys::kPurchaseNotUploaded, IntSavedPrefAttribute},
     {SettingKeys::kUnclaimedGift, StringSavedPrefAttribute},
     {SettingKeys::kUndeletedGift, StringSavedPrefAttribute},
 };

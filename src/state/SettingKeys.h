@@ -32,6 +32,8 @@ struct SettingKeys {
     static constexpr const char* kLastTimeUserGotCoinsFromFB = "lastTimeUserGotCoinsFromFB";
 
     static constexpr const char* kOwedPurchases = "owedPurchases";
+    /// Stored from the payment of a purchase until its coins are in the cloud save.
+    static constexpr const char* kPurchaseNotUploaded = "purchaseNotUploaded";
     static constexpr const char* kUnclaimedGift = "unclaimedGift";
     static constexpr const char* kUndeletedGift = "undeletedGift";
 };

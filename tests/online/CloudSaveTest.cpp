@@ -181,6 +181,23 @@ TEST(MergeDialog, ChoosesByItselfWhereThereIsNoChoiceAndIsStillThereAfterwards) 
     EXPECT_EQ(choices, (std::vector{UseLocal, UseLocal, UseCloud}));
 }
 
+TEST(MergeDialog, AsksBeforeANewerSaveWipesAPurchaseThatWasNeverUploaded) {
+    for (const bool uploaded : {false, true}) {
+        SCOPED_TRACE(uploaded);
+        OnlineGame game;
+        ASSERT_TRUE(game.SaveGameOf(500));
+        game.Line().SetFault(uploaded ? Fault::None : Fault::Fail);
+        game.GetPhone().store.Pay("pack1");
+        ASSERT_TRUE(game.Play("wait 5\n expect COINS 63000"));
+
+        game.SaveElsewhere(9000, 600);
+        game.Restart();
+        game.Wait(5);
+        EXPECT_EQ(game.CanTap("UseLocalSaveButton"), !uploaded);
+        EXPECT_EQ(GlobalsAccessor::Coins(), uploaded ? 9000 : 63000);
+    }
+}
+
 TEST(PendingPurchase, IsPaidOnTopOfADownloadThatComesLate) {
     OnlineGame game;
     ASSERT_TRUE(game.SaveGameOf(500));

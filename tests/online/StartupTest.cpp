@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
 #include "online/OnlineGame.h"
 #include "online/clock/ZDNetwork.h"
 #include "online/clock/ZDTime.h"
@@ -95,6 +96,7 @@ TEST(Startup, ReachesTheLobbyThroughAnyOutageAndSyncsAfterIt) {
         OnlineGame game({.offline = !online});
         game.Line().SetFault(fault, operation);
         ASSERT_TRUE(game.ReachLobby());
+        EXPECT_LT(engine::Time::UnscaledElapsed(), 26);
         EXPECT_EQ(GlobalsAccessor::Coins(), 10000);
 
         game.GrantUpTo(12345);
@@ -109,6 +111,36 @@ TEST(Startup, ReachesTheLobbyThroughAnyOutageAndSyncsAfterIt) {
         EXPECT_EQ(GlobalsAccessor::Coins(), 12345);
         EXPECT_TRUE(game.RunUntil([] { return *ZDTime::HasReceivedServerTime; }));
     }
+}
+
+TEST(Startup, ABackendTooSlowForTheStartScreenBringsItsSaveAndOptionsLater) {
+    OnlineGame game;
+    ASSERT_TRUE(game.ReachLobby());
+    Settings::SetInt(SavedPrefKeys::OPTIONS_AMBIENT_ENABLED, 0);
+    ASSERT_TRUE(game.SaveGameOf(54321));
+    game.Reinstall();
+
+    const auto answerSlowly = [&] {
+        game.Line().SetFault(Fault::Hold);
+        const std::size_t requests = game.Line().Requests().size();
+        game.RunUntil([&] { return game.Line().Requests().size() > requests; }, 10);
+        game.Wait(5);
+        game.Line().Release();
+    };
+    for (int round = 0; round < 12 && GlobalsAccessor::Coins() != 54321; ++round) answerSlowly();
+    EXPECT_EQ(game.Logged("Retries expired"), 1);
+    EXPECT_EQ(GlobalsAccessor::Coins(), 54321);
+    EXPECT_EQ(engine::Audio::CategoryVolume(engine::Audio::kMusic), 0);
+}
+
+TEST(Startup, PlayerIdsFollowTheSeedSoThatOtherBackendsGiveOutOthers) {
+    const auto firstPlayer = [](std::uint64_t seed) {
+        OnlineGame game({.seed = seed});
+        EXPECT_TRUE(game.RunUntil([&] { return !game.Player().empty(); }));
+        return game.Player();
+    };
+    EXPECT_EQ(firstPlayer(1), firstPlayer(1));
+    EXPECT_NE(firstPlayer(1), firstPlayer(2));
 }
 
 TEST(Startup, TheFourthFailureLetsThePlayerIn) {
@@ -132,7 +164,7 @@ TEST(Startup, WhatAnOfflineRunLeftBehindIsUploadedWithoutAnotherHand) {
 }
 
 TEST(Startup, ADeletedAccountStaysOfflineAndIsNotCreatedAgain) {
-    OnlineGame game;
+    OnlineGame game({.device = platform::local::DeviceType::IOS});
     ASSERT_TRUE(game.ReachLobby());
     ZDPlayfab::PlayFabUserData::SetAccountDeleted(true);
     game.Wait(3);
@@ -142,7 +174,11 @@ TEST(Startup, ADeletedAccountStaysOfflineAndIsNotCreatedAgain) {
     game.Restart();
     ASSERT_TRUE(game.ReachLobby());
     game.GrantUpTo(1);
-    game.Wait(10);
+    ASSERT_TRUE(game.Play("tap SpinPokerButton"));
+    for (const std::string button : {"FacebookLoginButton", "AppleLoginButton"}) {
+        ASSERT_TRUE(game.Play("tap " + button + "\n wait 5"));
+        EXPECT_TRUE(game.CanTap(button)) << "neither a sheet nor the spinner is in the way";
+    }
     EXPECT_FALSE(ZDNetwork::InternetReachable());
     EXPECT_TRUE(game.Line().Operations().empty());
 }

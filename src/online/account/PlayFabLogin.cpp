@@ -58,6 +58,13 @@ const Provider kApple{
     &PlayFabClientAPI::LinkIOSDeviceID,
 };
 
+/// A login would create a new account, and upload to it the very data that the player asked to have deleted.
+bool RefuseIfDeleted(const BackendErrorAction& onFailure) {
+    if (!PlayFabUserData::AccountDeleted()) return false;
+    onFailure({Code::AccountNotFound, "The account has been deleted"});
+    return true;
+}
+
 PlayFabClientAPI& BackendForLogin() {
     Backend().settings.TitleId = platform::OnlineConfig::Load().titleId;
     return Backend();
@@ -116,6 +123,7 @@ std::string FacebookToken() {
 }  // namespace
 
 void PlayFabLogin::LoginWithDeviceID(OnLogin onSuccess, BackendErrorAction onFailure) {
+    if (RefuseIfDeleted(onFailure)) return;
     BackendForLogin().LoginWithAndroidDeviceID(GetDeviceID(), platform::Get<platform::Device>().Model(), kLoginOptions,
                                                Recording(onSuccess), onFailure);
 }
@@ -134,6 +142,7 @@ std::string PlayFabLogin::GetDeviceID() {
 
 void PlayFabLogin::LoginWithFacebook(OnLogin onLoggedIn, engine::Callback<> onAccountsLinked,
                                      OnLogin onLoggedIntoNewPlayfabAccount, BackendErrorAction onFailure) {
+    if (RefuseIfDeleted(onFailure)) return;
     if (!Backend().IsClientLoggedIn()) {
         return AuthenticateWithFacebook([onLoggedIn, onFailure](FacebookLoginResult result) {
             LoginToPlayfabWithFacebook(result, onLoggedIn, onFailure);
@@ -176,9 +185,9 @@ void PlayFabLogin::UnlinkFacebook(engine::Callback<>, BackendErrorAction) {
 void PlayFabLogin::LoginWithApple(OnLogin onLoggedIn, engine::Callback<> onAccountsLinked,
                                   OnLogin onLoggedIntoNewPlayfabAccount, BackendErrorAction onFailure) {
     Log::Info("LoginWithApple...");
+    if (RefuseIfDeleted(onFailure)) return;
     const auto onSignIn = [=](bool signedIn) {
-        if (!signedIn)
-            return onFailure({Code::InvalidIdentityProviderId, "Sign in with Apple failed or was cancelled"});
+        if (!signedIn) return onFailure({Code::InvalidIdentityProviderId, "The sign-in failed or was cancelled"});
         if (!Backend().IsClientLoggedIn()) return LoginToPlayfabWithApple(onLoggedIn, onFailure);
         LinkPlayfabToApple(onLoggedIntoNewPlayfabAccount, onAccountsLinked, onFailure);
     };

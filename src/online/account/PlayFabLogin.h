@@ -11,7 +11,8 @@ namespace ZDPlayfab {
 /// Logs the player in to the backend by device id, Facebook or Apple, creating the account on first use.
 ///
 /// With a session already open, Facebook or Apple is linked to its account instead. If another account has claimed
-/// that identity, the device moves over to it, and the one left behind is deactivated.
+/// that identity, the device moves over to it, and the one left behind is deactivated. Once the player has had
+/// the account deleted, every login fails at once.
 class PlayFabLogin {
 public:
     using OnLogin = engine::Callback<const platform::LoginResult&>;

@@ -50,6 +50,14 @@ bool HasUnsyncedCoins(const SaveDictionary& cloudSave) {
            cloudSave.Find(SavedPrefKeys::COINS) != Settings::GetString(SavedPrefKeys::COINS);
 }
 
+/// Whether the rule cannot be left to decide by itself: the two saves may be different games, or taking the cloud's
+/// would wipe coins that it has never held.
+bool AreRivals(const SaveDictionary& cloudSave, ConflictResult rule) {
+    if (cloudSave.IsEmpty()) return false;
+    const bool wipesPurchase = rule == ConflictResult::UseCloud && Settings::HasKey(SettingKeys::kPurchaseNotUploaded);
+    return Settings::HasKey(SettingKeys::kMergeDue) || wipesPurchase || HasUnsyncedCoins(cloudSave);
+}
+
 void StampLocalSave() {
     Settings::SetString(PlayFabDataSync::LastSavedDictEntryName, Format::Date(Clock::LocalNow()));
 }
@@ -101,10 +109,8 @@ struct Download {
         const SaveDictionary cloudSave = PlayFabDataSync::DeserializeActualSaveData(cloud);
         const bool identical = PlayFabDataSync::AreSavesIdentical(LocalSaveSerializer::SerializeLocalSave(), cloudSave);
         const ConflictResult rule = PlayFabConflictDetection::CheckForConflict(cloud);
-        const bool rivalSaves =
-            !cloudSave.IsEmpty() && (Settings::HasKey(SettingKeys::kMergeDue) || HasUnsyncedCoins(cloudSave));
 
-        if (forceMerge || rivalSaves || rule == ConflictResult::Conflict) {
+        if (forceMerge || rule == ConflictResult::Conflict || AreRivals(cloudSave, rule)) {
             if (!identical || !cloud.Data.contains(PlayFabDataSync::LastSavedDictEntryName)) {
                 Unsettle();
                 openConflict->emplace(cloud.DataVersion);

@@ -58,6 +58,8 @@ void UploadQueue::Send(const SaveDictionary& save, const std::string& savedTime,
 void UploadQueue::OnSuccess(const std::string& account, std::uint32_t version) {
     if (account == PlayFabUserData::CurrentPlayfabID()) {
         Settings::SetInt(PlayFabDataSync::LastUploadedDataVersionSaveKey, static_cast<int>(version));
+        // Every grant asks for an upload, so with none due the cloud has them all.
+        if (!IsDue()) Settings::DeleteKey(SettingKeys::kPurchaseNotUploaded);
     }
     for (const Request& request : std::exchange(travelling_, {})) request.onSuccess();
     StartNext();

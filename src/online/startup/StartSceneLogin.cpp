@@ -1,5 +1,7 @@
 #include "online/startup/StartSceneLogin.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Settings.h"
@@ -24,6 +26,10 @@ using namespace ZDPlayfab;
 
 namespace {
 
+/// While the start screen waits, calls give up early: a backend that hangs keeps the player there for four of these.
+/// One that is merely slow is reached by the retries that follow, which wait as long as any other call.
+constexpr float kStartScreenTimeoutSeconds = 4;
+
 bool InEditor() {
     return platform::Get<platform::Device>().IsEditor();
 }
@@ -45,11 +51,11 @@ void StartSceneLogin::OnCreate() {
     if (*instance) return Object().Destroy();
     instance = this;
     Object().KeepAcrossLoads();
+    usualTimeoutSeconds_ = std::exchange(Backend().settings.timeoutSeconds, kStartScreenTimeoutSeconds);
     if (DoOnAwake && !Backend().IsClientLoggedIn()) Login();
 }
 
 void StartSceneLogin::Login() {
-    // A login would create a new account, and upload to it the very data that the player asked to have deleted.
     if (PlayFabUserData::AccountDeleted()) return Complete();
 
     Log::Info("Checking if user can login with facebook.");
@@ -183,6 +189,7 @@ void StartSceneLogin::Retry(engine::Callback<> again) {
 }
 
 void StartSceneLogin::Complete() {
+    Backend().settings.timeoutSeconds = usualTimeoutSeconds_;
     LoginComplete.Raise();
     IsLoggedIn = true;
 }

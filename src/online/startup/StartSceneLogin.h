@@ -58,6 +58,7 @@ private:
     /// Set by an Apple link, despite its name.
     bool didLinkFacebook_ = false;
     bool didFacebookLoginTry_ = false;
+    float usualTimeoutSeconds_ = 0;
     engine::RoutineHandle retry_;
     engine::Owner untilDownload_;
 };

@@ -54,6 +54,8 @@ void StartScript::SetUpSession() {
     RoutineHelper::StartGlobalRoutine(ReleasePendingPurchases());
     Audio::Play(AudioNames::SND_GAME_LOOP);
     UpdateSoundSettings();
+    // A download that comes after the start-up brings its own options.
+    PlayFabDataSync::OnLoadedDataFromCloud->AddListener(&UpdateSoundSettings);
     StartRoutine(EnsureAllStepsAreFinished());
 }
 

@@ -15,7 +15,7 @@ class HttpClient;
 struct PlayFabSettings {
     /// Sent with every login.
     std::string TitleId;
-    float timeoutSeconds = 8;
+    float timeoutSeconds = 10;
 };
 
 /// The backend client: `platform::Get<platform::PlayFabClientAPI>()`. It keeps the session of the latest login.

@@ -30,16 +30,16 @@ UnskippableVideoAdHandlerSupersonic::UnskippableVideoAdHandlerSupersonic() {
     network.onRewardedVideoRewarded.AddListener(this, [this] {
         Log::Info("RewardedVideoAdRewardedEvent");
         getReward_ = true;
-        if (!adIsShowing_) onVideoFinishedCallback_(true);
+        if (!adIsShowing_) onVideoFinishedcallback_(true);
     });
     network.onRewardedVideoClosed.AddListener(this, [this] {
         Log::Info("RewardedVideoAdClosedEvent");
         adIsShowing_ = false;
-        onVideoFinishedCallback_(getReward_);
+        onVideoFinishedcallback_(getReward_);
     });
     network.onRewardedVideoShowFailed.AddListener(this, [this] {
         Log::Info("RewardedVideoAdShowFailedEvent");
-        onVideoFinishedCallback_(false);
+        onVideoFinishedcallback_(false);
     });
 }
 
@@ -49,7 +49,7 @@ void UnskippableVideoAdHandlerSupersonic::Init(const std::string& adID) {
 }
 
 void UnskippableVideoAdHandlerSupersonic::ShowAd(engine::Callback<bool> callback) {
-    onVideoFinishedCallback_ = std::move(callback);
+    onVideoFinishedcallback_ = std::move(callback);
     getReward_ = false;
     platform::Get<AdNetwork>().ShowRewardedVideo();
 }

@@ -16,7 +16,7 @@ public:
     bool IsReady() const override;
 
 private:
-    engine::Callback<bool> onVideoFinishedCallback_;
+    engine::Callback<bool> onVideoFinishedcallback_;
     bool getReward_ = false;
     bool adIsShowing_ = false;
 };

@@ -63,6 +63,7 @@ public:
         Save();
         // A download since the store's report may have brought back an older flag.
         GlobalsAccessor::SetHasMadePurchase(true);
+        Settings::SetInt(SettingKeys::kPurchaseNotUploaded, 1);
         return debt;
     }
 
