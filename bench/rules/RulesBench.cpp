@@ -21,7 +21,7 @@ constexpr std::size_t kHandCount = 1 << 16;
 
 std::size_t allocations = 0;
 
-/// Kept out of line, as the game's generator is to the trainer.
+/// Kept out of line, so that it is no cheaper than the game's generator.
 [[gnu::noinline]] int Range(int min, int maxExclusive) {
     static std::uint64_t state = 1;
     state = state * 6364136223846793005u + 1442695040888963407u;

@@ -50,4 +50,6 @@ public:
         WildRoyalFlush,
         FourDeucesThru10s,
     };
+
+    static constexpr int kTypeCount = static_cast<int>(Type::FourDeucesThru10s) + 1;
 };

@@ -1,7 +1,7 @@
 #include "rules/HoldScorer.h"
 
 #include <algorithm>
-#include <numeric>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
@@ -40,20 +40,28 @@ HoldPattern HoldScorer::NextPattern() const {
     return pattern;
 }
 
-int HoldScorer::PlayTrial(const HoldPattern& pattern) {
-    // The held cards move to the front, so a sequential royal flush is judged on that order.
-    Hand trial;
+// The held cards move to the front, so a sequential royal flush is judged on that order.
+std::span<int> HoldScorer::PlaceHeldCards(const HoldPattern& pattern, Hand& trial) const {
     int held = 0;
     for (int i = 0; i < cards::kHandSize; ++i) {
         if (pattern[i]) trial[held++] = hand_[i];
     }
-    std::copy_n(deck_.begin(), cards::kHandSize - held, trial.begin() + held);
-    return pay_(detector_.DetectHand(trial, variant_), bet_);
+    return std::span(trial).subspan(held);
 }
 
-int HoldScorer::TrimmedSum(Credits& credits) {
-    std::ranges::sort(credits);
-    return std::accumulate(credits.begin() + kOutliers, credits.end() - kOutliers, 0);
+int HoldScorer::TrimmedSum(const Tally& tally) const {
+    std::map<int, int> trialsByCredits;
+    for (int type = 0; type < HandCombinations::kTypeCount; ++type) {
+        if (tally[type] > 0) trialsByCredits[pay_(static_cast<HandCombinations::Type>(type), bet_)] += tally[type];
+    }
+
+    const auto trimmed = [](int place) { return std::clamp(place, kOutliers, kTrials - kOutliers); };
+    int sum = 0;
+    for (int place = 0; const auto& [credits, trials] : trialsByCredits) {
+        sum += credits * (trimmed(place + trials) - trimmed(place));
+        place += trials;
+    }
+    return sum;
 }
 
 // Spelled out because the order that it leaves equal scores in decides the trainer's choice between them.

@@ -39,12 +39,15 @@ public:
     void ScoreNextPattern(RandomSource auto&& random) {
         if (IsDone()) return;
         const HoldPattern pattern = NextPattern();
-        Credits credits;
-        for (int& trial : credits) {
+        Hand trial{};
+        const std::span<int> drawn = PlaceHeldCards(pattern, trial);
+        Tally tally{};
+        for (int i = 0; i < kTrials; ++i) {
             ShuffleDeck(deck_, random);
-            trial = PlayTrial(pattern);
+            for (std::size_t card = 0; card < drawn.size(); ++card) drawn[card] = deck_[card];
+            ++tally[static_cast<std::size_t>(detector_.DetectHand(trial, variant_))];
         }
-        scores_.push_back({pattern, TrimmedSum(credits)});
+        scores_.push_back({pattern, TrimmedSum(tally)});
     }
 
     /// The patterns scored so far, by ascending score. The last is the trainer's choice, also among equals.
@@ -54,11 +57,13 @@ public:
     float WinPerc() const;
 
 private:
-    using Credits = std::array<int, kTrials>;
+    /// How many trials ended in each category, which spares pricing and sorting them one by one.
+    using Tally = std::array<int, HandCombinations::kTypeCount>;
 
     HoldPattern NextPattern() const;
-    int PlayTrial(const HoldPattern& pattern);
-    static int TrimmedSum(Credits& credits);
+    /// Returns the places of `trial` that are left to draw.
+    std::span<int> PlaceHeldCards(const HoldPattern& pattern, Hand& trial) const;
+    int TrimmedSum(const Tally& tally) const;
     static void Quicksort(std::span<HoldScore> scores, int left, int right);
 
     Deck deck_;

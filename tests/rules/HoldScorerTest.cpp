@@ -1,6 +1,7 @@
 #include "rules/HoldScorer.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <random>
 #include <set>
@@ -77,18 +78,36 @@ TEST_F(HoldScoring, TheFirstStepScoresHoldingAllAtTheGivenBet) {
 }
 
 TEST_F(HoldScoring, DropsTheTenBestAndWorstTrialsButAveragesOverAll) {
-    // Every trial of a pattern pays another amount, and the best come first.
-    HoldScorer scorer = Start("3s 5d 8h Js Qc", Variant::JacksOrBetter, 2, [trial = 0](Type, int) mutable {
-        const int root = 999 - trial++ % 1000;
-        return root * root / 100;
-    });
-    int expected = 0;
-    for (int root = 10; root <= 989; ++root) expected += root * root / 100;
+    // Rare outcomes pay least and most, so both cuts fall among unequal results; and two categories pay alike.
+    const auto pay = [](Type type, int bet) {
+        return bet * (type == Type::FullHouse ? 1 : type == Type::TwoPair ? 10 : 10 + static_cast<int>(type));
+    };
+    const Hand hand = ParseHand("3s 5d 8h Js Qc");
+    HoldScorer scorer = Start("3s 5d 8h Js Qc", Variant::JacksOrBetter, 2, pay);
+    Deck deck = set.deckStandard;
+    for (const int code : hand) std::erase(deck, code);
+
+    // The same draws, priced and sorted one by one.
+    auto replay = random;
+    std::map<HoldPattern, int> expected;
+    int total = 0;
+    for (int digits = 31; digits >= 0; --digits) {
+        const HoldPattern pattern{digits >> 4 & 1, digits >> 3 & 1, digits >> 2 & 1, digits >> 1 & 1, digits & 1};
+        std::vector<int> credits(1000);
+        for (int& won : credits) {
+            ShuffleDeck(deck, replay);
+            Hand trial;
+            for (int i = 0, drawn = 0; i < cards::kHandSize; ++i) trial[i] = pattern[i] ? hand[i] : deck[drawn++];
+            won = pay(detector.DetectHand(trial, Variant::JacksOrBetter), 2);
+        }
+        std::ranges::sort(credits);
+        total += expected[pattern] = std::accumulate(credits.begin() + 10, credits.end() - 10, 0);
+    }
 
     for (int step = 0; step < 33; ++step) scorer.ScoreNextPattern(random);
     ASSERT_EQ(scorer.Ranking().size(), 32u);
-    EXPECT_EQ(scorer.Ranking().front().score, expected);
-    EXPECT_FLOAT_EQ(scorer.WinPerc(), static_cast<float>(expected) / (2 * 1000));
+    for (const HoldScore& hold : scorer.Ranking()) EXPECT_EQ(hold.score, expected.at(hold.pattern));
+    EXPECT_FLOAT_EQ(scorer.WinPerc(), static_cast<float>(total) / (2 * 1000 * 32));
 }
 
 TEST_F(HoldScoring, TheSortDecidesBetweenEqualScores) {
