@@ -1,7 +1,7 @@
 #pragma once
 
+/// Writes a flag in the form in which it is stored.
 class BoolExtension {
 public:
-    /// A flag as it is stored.
     static constexpr int Int(bool value) { return value ? 1 : 0; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+/// Reads stored integers.
 class IntExtension {
 public:
     /// A stored flag is true only when it is exactly 1.

@@ -6,6 +6,7 @@ namespace engine {
 class Texture;
 }
 
+/// Measures a texture, for cutting a sprite from it.
 class Texture2DExtension {
 public:
     /// All of the texture, in its pixels.

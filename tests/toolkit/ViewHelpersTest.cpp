@@ -249,11 +249,13 @@ TEST_F(ViewHelpers, AtlasesAreServedInTheChosenDefinition) {
 }
 
 TEST_F(ViewHelpers, AParticleLayerShowsItsCamerasPicture) {
+    static constexpr Color kSpark = Color::Rgb(0x00ff00);
     SceneObject& particles = Build([](SceneObject& object) {
         auto& camera = object.Add<Camera>();
         camera.orthographic = false;
         camera.backgroundColor = kRed;
         object.Add<ParticleCamera>();
+        object.AddChild("Spark", Centered({40, 40})).Add<Image>(Sprite(), kSpark);
     });
     const auto addLayer = [this](Camera* camera) {
         const auto build = [camera](SceneObject& object) {
@@ -270,7 +272,8 @@ TEST_F(ViewHelpers, AParticleLayerShowsItsCamerasPicture) {
     EXPECT_FALSE(*RenderTarget::active);
     ASSERT_TRUE(shown->texture);
     EXPECT_EQ(Texture2DExtension::GetRect(*shown->texture), (Rect{0, 0, 800, 450}));
-    EXPECT_EQ(shown->texture->GetPixel(400, 225), kRed);
+    EXPECT_EQ(shown->texture->GetPixel(400, 225), kSpark);
+    EXPECT_EQ(shown->texture->GetPixel(420, 225), kRed);
     EXPECT_EQ(Logged("The particle camera must be orthographic in order to work."), 1);
     EXPECT_EQ(Logged("Particle camera on Layer is null"), 1);
 }

@@ -128,8 +128,9 @@ private:
     void Begin(Track& track, bool relative, int id) {
         drivers_[track.slot] = id;
         track.from = track.channel->get(Object());
-        if (relative)
+        if (relative) {
             track.to = track.channel->kind == Tween::Kind::Scale ? track.from * track.to : track.from + track.to;
+        }
     }
 
     void Pose(const Plan& plan, float share, int id) {

@@ -1,5 +1,7 @@
 #include "toolkit/layout/ParticleCamera.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/graphics/Screen.h"
 
@@ -19,8 +21,12 @@ void ParticleCamera::OnCreate() {
     renderTexture_ = std::make_shared<RenderTarget>(engine::Screen::Width() / 2, halfHeight, kDepthBits);
     camera.orthographicSize = static_cast<float>(halfHeight);
     camera.targetTexture = renderTexture_;
+}
 
-    StartRoutine(RenderParticles(&camera));
+// The effects under the camera draw nothing until they are enabled, which they are just before it.
+void ParticleCamera::OnEnable() {
+    if (std::exchange(hasRendered_, true)) return;
+    StartRoutine(RenderParticles(&Object().Require<engine::Camera>()));
     Object().SetActive(false);
 }
 

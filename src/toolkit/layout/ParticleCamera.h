@@ -8,7 +8,9 @@
 class ParticleCamera : public engine::Component {
 private:
     void OnCreate() override;
+    void OnEnable() override;
     engine::Routine RenderParticles(engine::Camera* camera);
 
     std::shared_ptr<engine::RenderTarget> renderTexture_;
+    bool hasRendered_ = false;
 };

@@ -17,11 +17,13 @@ engine::SceneObject* SceneObjectMultiPool::GetPooledObject(int id) {
 }
 
 const engine::Prefab& SceneObjectMultiPool::SelectTemplate() const {
-    std::vector<const engine::Prefab*> lots;
-    for (const auto& kind : objectsToPool)
-        lots.insert(lots.end(), std::max(kind.propabilityRatio, 0), &kind.sceneObject);
-    if (lots.empty()) throw std::logic_error("The pool " + Object().name + " has no template with a positive weight");
-    return *lots[engine::Random::Range(0, static_cast<int>(lots.size()))];
+    std::vector<int> propabilityNumbers;
+    for (int id = 1; id <= std::ssize(objectsToPool); ++id) {
+        propabilityNumbers.insert(propabilityNumbers.end(), std::max(GetProbabilityNumber(id), 0), id);
+    }
+    const int lots = static_cast<int>(propabilityNumbers.size());
+    if (lots == 0) throw std::logic_error("The pool " + Object().name + " has no template with a positive weight");
+    return Kind(propabilityNumbers[engine::Random::Range(0, lots)]).sceneObject;
 }
 
 int SceneObjectMultiPool::GetObjectID(const engine::SceneObject& object) const {

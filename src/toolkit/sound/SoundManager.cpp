@@ -23,6 +23,7 @@ void SoundManager::OnCreate() {
     if (auto* spare = Object().Get<SoundHandlerAndroid>()) spare->Remove();
 
     soundHandler_->Init();
-    for (const auto name : {snd_race_ambient, snd_menu_music, snd_store_loop, snd_store_loop_end})
+    for (const auto name : {snd_race_ambient, snd_menu_music, snd_store_loop, snd_store_loop_end}) {
         SetAmbientSound(name);
+    }
 }
