@@ -54,6 +54,7 @@ void DebugDrawOverlay::Deal() {
 void DebugDrawOverlay::CloseButtonPressed() {
     engine::Audio::Play(AudioNames::SND_BUTTON1);
     Hide();
+    gameCore->CancelDebugDeal();
 }
 
 void DebugDrawOverlay::LateUpdate() {

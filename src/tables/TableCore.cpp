@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <ranges>
+#include <utility>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -74,7 +75,14 @@ void TableCore::ApplyInterstitialRule() {
 }
 
 void TableCore::ShowInterstitialAd() {
-    AdBreak::ShowInterstitial();
+    ORV::ads().ShowInterstitialAd();
+    AdBreak::MuteMusic();
+    ORV::ads().OnInterstitialAdClosedEvent.AddListener(&OnInterstitialAdClosed);
+}
+
+void TableCore::OnInterstitialAdClosed() {
+    AdBreak::RestoreMusic();
+    ORV::ads().OnInterstitialAdClosedEvent.RemoveListener(&OnInterstitialAdClosed);
 }
 
 void TableCore::BetIncreased() {
@@ -114,15 +122,16 @@ bool TableCore::CheckBalance() {
 }
 
 bool TableCore::PassDebugPicker() {
-    if (debugHandIds_ || Settings::GetInt(SavedPrefKeys::OPTIONS_DEBUG_DEAL_ENABLED) != 1) return true;
+    if (isDebugDeal_ || Settings::GetInt(SavedPrefKeys::OPTIONS_DEBUG_DEAL_ENABLED) != 1) return true;
+    isDebugDeal_ = true;
     debugDrawOverlay->Show(VariantDeck());
     return false;
 }
 
 void TableCore::DebugDeal(const Hand& hand) {
     debugHandIds_ = hand;
+    debugHand_ = true;
     Deal();
-    debugHandIds_.reset();
 }
 
 void TableCore::ChargeForDeal() {
@@ -137,8 +146,8 @@ void TableCore::DealFromFreshDecks() {
     decks_.assign(kind_.handQuantity, VariantDeck());
     hands_.assign(kind_.handQuantity, Hand{});
     ShuffleDecks();
-    if (debugHandIds_) {
-        for (int card : *debugHandIds_ | std::views::reverse) PutCardOnTopOfDeck(card, kEveryDeck);
+    if (std::exchange(debugHand_, false)) {
+        for (int card : debugHandIds_ | std::views::reverse) PutCardOnTopOfDeck(card, kEveryDeck);
     }
     DealCards();
 }
@@ -215,6 +224,7 @@ void TableCore::FinishDraw() {
         Settings::SetInt(SavedPrefKeys::HANDS_UNTIL_RATE_US, hands - 1);
     }
     kind_.logHandsPlayed();
+    isDebugDeal_ = false;
     ORV::ads().CheckIfInterstitialNeedsReload();
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +34,8 @@ public:
     virtual void Deal(bool betMax = false) = 0;
     /// Deals with these cards on top of every deck, the first one topmost.
     void DebugDeal(const Hand& hand);
+    /// The picker was closed without a hand, so the next deal opens it again.
+    void CancelDebugDeal() { isDebugDeal_ = false; }
     /// Replaces the unheld cards and pays at once; the screen follows at the game speed.
     virtual void Draw() = 0;
 
@@ -78,8 +79,9 @@ public:
     /// A moment after a hand, asks for a rating or for consent where one is due.
     engine::Routine CheckRateUs(float delay);
 
-    /// The music is muted while it shows.
+    /// The music is muted in between. Both are static, so that it comes back even if the table has gone by then.
     static void ShowInterstitialAd();
+    static void OnInterstitialAdClosed();
 
 protected:
     /// What sets one kind of table apart, and where it publishes its figures.
@@ -148,6 +150,9 @@ private:
     double wonCreditsTotal_ = 0;
     double wonCoinsTotal_ = 0;
     bool isBigWin_ = false;
-    /// Set only while the picker's deal runs.
-    std::optional<Hand> debugHandIds_;
+    /// The picker has been opened for the hand in play.
+    bool isDebugDeal_ = false;
+    /// `debugHandIds_` is waiting to be dealt.
+    bool debugHand_ = false;
+    Hand debugHandIds_{};
 };

@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
+#include "online/save/PlayFabDataSync.h"
 #include "state/GlobalsAccessor.h"
 #include "state/SavedPrefKeys.h"
 #include "tables/NotEnoughCreditsPopup.h"
@@ -45,6 +46,13 @@ void TableUIHandler::OnCreate() {
 
 void TableUIHandler::OnEnable() {
     if (onBucketPurchased) ListenWhileEnabled(*onBucketPurchased, &TableUIHandler::CashReceived);
+    ListenWhileEnabled(*ZDPlayfab::PlayFabDataSync::OnLoadedDataFromCloud, &TableUIHandler::CloudSaveLoaded);
+}
+
+// The stake stays as the player sees it; the balance and the speed are read from the settings at every use.
+void TableUIHandler::CloudSaveLoaded() {
+    CashReceived();
+    SetGameSpeedIndicators();
 }
 
 void TableUIHandler::OnStart() {

@@ -122,6 +122,7 @@ private:
     void Update() override;
     void LateUpdate() override;
 
+    void CloudSaveLoaded();
     void ShowBet();
     void RestartMarquee(float delay);
     void DismissHint();

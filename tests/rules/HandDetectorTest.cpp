@@ -31,8 +31,9 @@ void ForEachHand(const Deck& deck, auto visit) {
     for (std::size_t a = 0; a < n; ++a)
         for (std::size_t b = a + 1; b < n; ++b)
             for (std::size_t c = b + 1; c < n; ++c)
-                for (std::size_t d = c + 1; d < n; ++d)
+                for (std::size_t d = c + 1; d < n; ++d) {
                     for (std::size_t e = d + 1; e < n; ++e) visit(Hand{deck[a], deck[b], deck[c], deck[d], deck[e]});
+                }
 }
 
 /// Equal for hands that differ only in their order and in suits that make no flush.

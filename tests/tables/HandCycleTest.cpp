@@ -299,8 +299,9 @@ TEST(BothTables, ToggleAHoldOnceForATapAndOnceForEachCardThatADragCrosses) {
         const auto at = [](int i) { return Scenes::Find(fmt::format("Card{}", i))->OnScreen().center; };
         const auto held = [] {
             std::string marks;
-            for (auto* card : Scenes::Root().GetAllInChildren<MainCardView>())
+            for (auto* card : Scenes::Root().GetAllInChildren<MainCardView>()) {
                 marks += card->holdLabel->IsActive() ? 'H' : '-';
+            }
             return marks;
         };
         EXPECT_FALSE(table.CanTap("Card0"));

@@ -9,6 +9,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Settings.h"
+#include "online/save/PlayFabDataSync.h"
 #include "scenes/art/Pictures.h"
 #include "scenes/art/Theme.h"
 #include "scenes/kit/Surfaces.h"
@@ -163,7 +164,7 @@ TEST_P(EitherTable, CreditPickerSetsWhatTheNextHandCosts) {
     table.Do("tap Fader\n tap DealButton\n expect CREDIT_VALUE 500");
 }
 
-TEST_P(EitherTable, DebugPickerOffersWhatIsLeftOfTheDeckAndComesBackAfterEveryOutcome) {
+TEST_P(EitherTable, DebugPickerOffersWhatIsLeftOfTheDeckAndOpensOnceAHand) {
     Settings::SetInt(Keys::OPTIONS_DEBUG_DEAL_ENABLED, 1);
     TableSettings::SetDebugCards(kRoyal);
     table.Enter({GetParam(), 3, Variant::DeucesWild});
@@ -171,12 +172,15 @@ TEST_P(EitherTable, DebugPickerOffersWhatIsLeftOfTheDeckAndComesBackAfterEveryOu
     for (const char* name : {"Pick0", "Pick56", "Pick8", "Slot0"}) EXPECT_FALSE(table.CanTap(name)) << name;
     table.Do("tap Pick52\n tap Slot3\n tap Pick20\n tap Pick8\n expect DEBUG_DEAL_CARD_4 8");
 
-    // A balance that has shrunk meanwhile refuses the deal, and the picked cards must not slip into a later one.
+    // A balance that has shrunk meanwhile refuses the deal, and the picked cards wait for the next one.
     GlobalsAccessor::SetCoins(0);
     table.Do("tap DebugDealButton\n see Not Enough Coins\n back");
     GlobalsAccessor::SetCoins(100);
-    table.Do("tap DealButton\n expect COINS 100\n tap DebugDealButton\n wait 3");
+    table.Do("tap DealButton\n wait 3");
     EXPECT_EQ(table.CardsOnScreen()[IsSpin() ? 1 : 2], (Hand{52, 9, 10, 8, 12}));
+
+    table.Draw();
+    table.Do("tap DealButton\n see Pick the Next Deal");
 }
 
 TEST_P(EitherTable, PlaysOnTheDefaultsWhenStoredSettingsAreUnusable) {
@@ -221,6 +225,15 @@ TEST_P(EitherTable, PlaysOnTheDefaultsWhenStoredSettingsAreUnusable) {
         table.Wait(0.07f * static_cast<float>(credits));
         EXPECT_EQ(table.BalanceLabel(), std::to_string(200 + credits - bets));
     }
+}
+
+TEST_P(EitherTable, ShowsTheBalanceAndTheSpeedOfACloudSaveThatArrives) {
+    Enter();
+    Settings::SetString(Keys::COINS, "12345");
+    TableSettings::SetSpeed(GetParam(), 3);
+    ZDPlayfab::PlayFabDataSync::OnLoadedDataFromCloud->Raise();
+    EXPECT_EQ(table.BalanceLabel(), "$123.45");
+    EXPECT_TRUE(table.Screen().gameSpeedIndicator3->IsActive());
 }
 
 TEST_P(EitherTable, ShowsAnInterstitialOnEntryOnlyWhenOneIsOwed) {
@@ -305,8 +318,9 @@ TEST(MultiHandTable, TakesEachThemeAtOnce) {
         EXPECT_EQ(table.Screen().backgroundImage->color, art::Themes().at(theme).room);
         for (const CardView* card : Scenes::Root().GetAllInChildren<CardView>()) {
             if (!card->Object().IsActiveInHierarchy()) continue;
-            for (int back = 0; back < TableSettings::kThemeCount; ++back)
+            for (int back = 0; back < TableSettings::kThemeCount; ++back) {
                 ASSERT_EQ(card->cardBacks[back]->IsActive(), back == theme);
+            }
         }
     }
 }

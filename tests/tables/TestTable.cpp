@@ -103,8 +103,9 @@ std::vector<Hand> TestTable::CardsOnScreen() const {
     });
 
     std::vector<Hand> hands(views.size() / cards::kHandSize);
-    for (std::size_t i = 0; i < views.size(); ++i)
+    for (std::size_t i = 0; i < views.size(); ++i) {
         hands[i / cards::kHandSize][i % cards::kHandSize] = CodeOf(*views[i]);
+    }
     return hands;
 }
 

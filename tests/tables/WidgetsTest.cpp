@@ -186,15 +186,17 @@ TEST(PaytableRowView, ShowsItsPaysAndTheMarkerOfItsPlace) {
     for (auto* text : {&row.column1, &row.column2, &row.column3, &row.column4, &row.column5, &row.column6}) {
         *text = &row.Object().AddChild("Column").Add<engine::Text>();
     }
-    for (auto* image : {&row.marker, &row.marker2, &row.marker3})
+    for (auto* image : {&row.marker, &row.marker2, &row.marker3}) {
         *image = &row.Object().AddChild("Marker").Add<engine::Image>();
+    }
 
     for (const auto& [bottom, top, marker] :
          {std::tuple{false, false, row.marker}, {true, true, row.marker2}, {false, true, row.marker3}}) {
         row.Setup({HandCombinations::Type::RoyalFlush, 250, 0, 0, 0, 4000}, bottom, top);
         row.ShowMarker();
-        for (auto* image : {row.marker, row.marker2, row.marker3})
+        for (auto* image : {row.marker, row.marker2, row.marker3}) {
             EXPECT_EQ(image->Object().IsActive(), image == marker);
+        }
     }
     EXPECT_EQ(row.column1->text + " " + row.column3->text + " " + row.column6->text, "ROYAL FLUSH 500 4000");
 }

@@ -95,8 +95,9 @@ UIHandMulti& AddFurtherHand(SceneObject& stage, const Machine& machine, int inde
         object, {0, size.y / 2 - rowPitch + kResultBadgeSize.y * machine.badgeScale / 2 + 6}, machine.badgeScale);
 
     hand.faderHolder = &object.AddChild("Cover", Stretched(Insets::All(-3)));
-    for (const art::Theme& theme : art::Themes())
+    for (const art::Theme& theme : art::Themes()) {
         hand.faders.push_back(&kit::Fill(*hand.faderHolder, theme.Cover()).Object());
+    }
     return hand;
 }
 

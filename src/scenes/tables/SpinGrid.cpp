@@ -46,8 +46,9 @@ View& AddCard(SceneObject& parent, Vec2 position) {
 void AddRows(SceneObject& window, GameCore& core) {
     for (int row = 1; row < grid::kRows; ++row) {
         auto& hand = window.AddChild("Row" + std::to_string(row)).Add<UIHand>();
-        for (int column = 0; column < grid::kColumns; ++column)
+        for (int column = 0; column < grid::kColumns; ++column) {
             hand.cards[column] = &AddCard(hand.Object(), Cell(column, row));
+        }
         core.uiHands3[row - 1] = &hand;
     }
     core.uiMainHand = &window.AddChild("Row0").Add<UIMainHand>();
@@ -155,8 +156,9 @@ void AddPaylines(SceneObject& board, GameCore& core) {
     handler.messageHandler = core.messageHandler;
     core.markerHandler = &handler;
     for (int line = 0; line < GameCore::maxLines; ++line) handler.marker[line] = &AddMarker(handler.Object(), line);
-    for (int line = 0; line < GameCore::maxLines; ++line)
+    for (int line = 0; line < GameCore::maxLines; ++line) {
         handler.markerPoints[line] = &AddPoint(handler.Object(), line);
+    }
 }
 
 }  // namespace

@@ -9,22 +9,21 @@
 /// Card faces, indexed by card code.
 using CardSprites = std::vector<engine::Sprite>;
 
-/// Where the faces lie in such a list.
+/// Where each face lies in such a list.
+// clang-format off
 enum CardFaceSlot {
-    SpadeTwo = cards::Natural(cards::Deuce, cards::Spades),
-    SpadeAce = cards::Natural(cards::Ace, cards::Spades),
-    HeartTwo,
-    HeartAce = cards::Natural(cards::Ace, cards::Hearts),
-    DiamondTwo,
-    DiamondAce = cards::Natural(cards::Ace, cards::Diamonds),
-    ClubTwo,
-    ClubAce = cards::Natural(cards::Ace, cards::Clubs),
-    SpadeWildTwo,
-    HeartWildTwo,
-    DiamondWildTwo,
-    ClubWildTwo,
-    Joker,
+    SpadeTwo, SpadeThree, SpadeFour, SpadeFive, SpadeSix, SpadeSeven, SpadeEight,
+    SpadeNine, SpadeTen, SpadeJack, SpadeQueen, SpadeKing, SpadeAce,
+    HeartTwo, HeartThree, HeartFour, HeartFive, HeartSix, HeartSeven, HeartEight,
+    HeartNine, HeartTen, HeartJack, HeartQueen, HeartKing, HeartAce,
+    DiamondTwo, DiamondThree, DiamondFour, DiamondFive, DiamondSix, DiamondSeven, DiamondEight,
+    DiamondNine, DiamondTen, DiamondJack, DiamondQueen, DiamondKing, DiamondAce,
+    ClubTwo, ClubThree, ClubFour, ClubFive, ClubSix, ClubSeven, ClubEight,
+    ClubNine, ClubTen, ClubJack, ClubQueen, ClubKing, ClubAce,
+    SpadeWildTwo, HeartWildTwo, DiamondWildTwo, ClubWildTwo, Joker,
 };
+// clang-format on
+static_assert(HeartTen == cards::Natural(cards::Ten, cards::Hearts) && Joker == cards::kJoker);
 
 /// Publishes a table's faces to its card views when it is created. Each `Table` has a list of its own.
 template <class Table>

@@ -86,8 +86,9 @@ void GameCoreMulti::SetHands(int count) {
 }
 
 void GameCoreMulti::IncreaseHands() {
-    SetHands(handQuantity % MachineSize() + 1);
-    engine::Log::Info("handQuantity: {} GameCore.maxHand: {}", *handQuantity, MachineSize());
+    const int count = handQuantity % MachineSize() + 1;
+    engine::Log::Info("handQuantity: {} GameCore.maxHand: {}", count, MachineSize());
+    SetHands(count);
     PlayChangeHands();
 }
 
@@ -150,12 +151,12 @@ engine::Routine GameCoreMulti::DrawDoneWithDelay(float delay) {
     co_await engine::Seconds(delay);
     hasDealed_ = false;
     FinishDraw();
-    if (IsTrainerOn() && !combinationDictionary_.empty()) ShowTrainerFeedback();
+    if (IsTrainerOn() && !isWaitingForTrainer_) ShowTrainerFeedback();
 }
 
 void GameCoreMulti::StartTrainerRoutine() {
     startTrainer_.Stop();
-    combinationDictionary_.clear();
+    isWaitingForTrainer_ = true;
     trainerUI->Hide();
     if (!IsTrainerOn()) return;
     startTrainer_ = StartRoutine(Trainer::CheckOdds(decks_[0], dealHand_, this, TableChoice::variant, currentBet));
@@ -163,6 +164,7 @@ void GameCoreMulti::StartTrainerRoutine() {
 
 void GameCoreMulti::TrainerDone(std::vector<HoldScore> combinations) {
     combinationDictionary_ = std::move(combinations);
+    isWaitingForTrainer_ = false;
     if (!hasDealed_) ShowTrainerFeedback();
 }
 

@@ -64,6 +64,7 @@ private:
     bool hasDealed_ = false;
     int numberOfWildCardsInStarthand_ = 0;
     engine::RoutineHandle startTrainer_;
-    /// Empty until the trainer has finished with the hand in play.
+    /// Until the trainer has scored the hand in play, which it never does for one dealt while it was off.
+    bool isWaitingForTrainer_ = false;
     std::vector<HoldScore> combinationDictionary_;
 };

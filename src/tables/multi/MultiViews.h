@@ -4,11 +4,13 @@
 
 #include "tables/cards/HandView.h"
 
+/// A card of a further hand, which follows the holds of the main hand.
 class UICardMulti : public CardView {
 public:
     UICardMulti() : CardView(CardFacesMulti::sprites) {}
 };
 
+/// A card of the main hand.
 class UIMainCardMulti : public MainCardView {
 public:
     UIMainCardMulti() : MainCardView(CardFacesMulti::sprites) {}

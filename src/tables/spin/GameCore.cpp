@@ -4,7 +4,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
-#include "rules/WinningHandCards.h"
 #include "services/analytics/FirebaseEventCreator.h"
 #include "tables/spin/GameUIHandler.h"
 #include "tables/spin/MarkerHandler.h"
@@ -18,14 +17,15 @@ namespace {
 
 using UIState = TableUIHandler::UIState;
 
-/// The speed without reels.
+/// The speed with quicker reels, and the one without any.
+constexpr int kFast = 2;
 constexpr int kTurbo = 3;
 constexpr std::array<float, TableSettings::kMaxSpeed> kDealSeconds{2.0f, 1.333f, 0.2f};
 
 constexpr float kSecondsWithoutReels = 0.2f;
 constexpr float kFirstColumnSeconds = 1.2f;
 constexpr float kSecondsPerColumn = 0.2f;
-constexpr float kSpeed2Haste = 1.5f;
+constexpr float kFastHaste = 1.5f;
 constexpr float kMarkerDelayAfterStop = 0.1f;
 
 }  // namespace
@@ -175,7 +175,13 @@ float GameCore::DrawDelay() const {
     for (int column = 0; column < grid::kColumns; ++column) {
         if (!playerCardsHolded_[column]) seconds = kFirstColumnSeconds + kSecondsPerColumn * static_cast<float>(column);
     }
-    return Speed() == 2 ? seconds / kSpeed2Haste : seconds;
+    return Speed() == kFast ? seconds / kFastHaste : seconds;
+}
+
+Hand GameCore::CardsAlong(const grid::Payline& rows) const {
+    Hand line;
+    for (int column = 0; column < grid::kColumns; ++column) line[column] = hands_[rows[column]][column];
+    return line;
 }
 
 void GameCore::CheckLineCombinations(bool winChash, float delay) {
@@ -184,19 +190,17 @@ void GameCore::CheckLineCombinations(bool winChash, float delay) {
 
     double won = 0;
     for (int i = 0; i < lineQuantity; ++i) {
-        Hand line;
-        for (int column = 0; column < grid::kColumns; ++column)
-            line[column] = hands_[grid::kPaylines[i][column]][column];
-
+        const Hand line = CardsAlong(grid::kPaylines[i]);
         const auto type = handDetector.DetectHand(line, currPaytableType);
         const bool wins = type != HandCombinations::Type::None;
+        // The dealt row's badge previews a win; after the draw, the markers show it.
         if (i == 0 && !(winChash && wins)) Report(0, type);
         if (!wins) continue;
 
         const int credits = GetCreditAmountForCombination(type, currentBet);
         Hand withWildsMarked = line;
         markerHandler->InitMarker(i, line, GetNameForCombination(type), GetUpperCaseNameForCombination(type), credits,
-                                  WinningHandCards().GetWinningCards(withWildsMarked, type));
+                                  winningHandCards_.GetWinningCards(withWildsMarked, type));
         if (winChash) won += credits;
     }
 
@@ -212,8 +216,8 @@ engine::Routine GameCore::DrawDoneWithDelay(float delay) {
 }
 
 void GameCore::DrawDone() {
-    messageHandler->ShowGameOverText();
     FinishDraw();
+    messageHandler->ShowGameOverText();
 }
 
 void GameCore::StopSpin() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "rules/WinningHandCards.h"
 #include "tables/TableCore.h"
 #include "tables/spin/Paylines.h"
 #include "tables/spin/SpinCardHandler.h"
@@ -71,8 +72,10 @@ private:
     void SpinForDraw();
     SpinCardHandler::StartCells GridAsStartCells() const;
     float DrawDelay() const;
+    Hand CardsAlong(const grid::Payline& rows) const;
     void SetColumnAlpha(int id, float alpha);
 
+    WinningHandCards winningHandCards_;
     bool isFirstDeal_ = true;
     engine::RoutineHandle dealDelay_;
     engine::RoutineHandle drawDelay_;

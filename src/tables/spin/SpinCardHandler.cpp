@@ -12,8 +12,16 @@ namespace {
 
 constexpr float kSecondsPerColumn = 0.2f;
 
+/// A reel runs for a base time and its column's own, which the middle speed shortens.
+struct Pace {
+    float baseSeconds;
+    float haste;
+};
+constexpr std::array<Pace, TableSettings::kMaxSpeed> kPaces{{{0.8f, 1}, {0.6f, 1.5f}, {0.8f, 1}}};
+
 float Duration(float columnTime) {
-    return TableSettings::Speed(GameMode::SpinPoker) == 2 ? 0.6f + columnTime / 1.5f : 0.8f + columnTime;
+    const Pace& pace = kPaces[TableSettings::Speed(GameMode::SpinPoker) - 1];
+    return pace.baseSeconds + columnTime / pace.haste;
 }
 
 void StartLoopSound(bool isDeal, bool betMax) {
@@ -95,12 +103,13 @@ void SpinCardHandler::StopSpin() {
 }
 
 void SpinCardHandler::Reset() {
-    for (int id = 1; Reel & reel : reels) {
+    for (int id = 1; id <= grid::kColumns; ++id) {
+        Reel& reel = reels[id - 1];
         reel.spinDelay.Stop();
         ZDTween::Stop(*reel.spinCards);
         reel.spinCards->rect.anchoredPosition.y = 0;
         reel.spinCards->SetActive(false);
-        gameCore->ShowCardColumn(id++);
+        gameCore->ShowCardColumn(id);
     }
 }
 

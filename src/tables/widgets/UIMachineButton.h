@@ -11,8 +11,9 @@ public:
     engine::Text* text = nullptr;
     engine::Color textShadowEffectColorEnabled;
     engine::Color textShadowEffectColorDisabled;
-    /// While the button is disabled, the one shows and the others are dimmed.
+    /// Shown while the button is disabled.
     engine::SceneObject* backgroundInactive = nullptr;
+    /// Dimmed meanwhile.
     std::vector<engine::SceneObject*> fadeObjects;
 
     void Activate() { SetUsable(true); }
