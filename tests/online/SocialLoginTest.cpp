@@ -95,10 +95,12 @@ TEST_F(SocialLogin, ASecondPhoneMovesToTheAccountAndThePlayerChoosesItsSave) {
             EXPECT_FALSE(IsBusy());
             EXPECT_TRUE(game.Line().Store().GetPlayer(abandoned).deactivated);
 
-            game.Restart();
-            ASSERT_TRUE(game.ReachLobby());
-            EXPECT_EQ(game.Player(), account);
-            EXPECT_EQ(Settings::GetString(SavedPrefKeys::COINS), coins);
+            for (const bool reinstall : {false, true}) {
+                reinstall ? game.Reinstall() : game.Restart();
+                ASSERT_TRUE(game.ReachLobby());
+                EXPECT_EQ(game.Player(), account);
+                EXPECT_EQ(Settings::GetString(SavedPrefKeys::COINS), coins);
+            }
         }
     }
 }

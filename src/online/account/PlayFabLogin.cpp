@@ -1,6 +1,8 @@
 #include "online/account/PlayFabLogin.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "online/account/AzureAdapterPlayer.h"
@@ -35,27 +37,28 @@ struct Provider {
 
     const char* name;
     std::vector<Code> claimedCodes;
-    DeviceCall unlinkDevice;
+    std::vector<DeviceCall> unlinkDevice;
     void (*login)(OnLogin, BackendErrorAction);
-    DeviceCall linkDevice;
+    std::vector<DeviceCall> linkDevice;
 };
 
 const Provider kFacebook{
     "Facebook",
     {Code::AccountAlreadyLinked, Code::LinkedAccountAlreadyClaimed},
-    &PlayFabClientAPI::UnlinkAndroidDeviceID,
+    {&PlayFabClientAPI::UnlinkAndroidDeviceID},
     [](OnLogin onLoggedIn, BackendErrorAction onError) {
         PlayFabLogin::LoginToPlayfabWithFacebook(FacebookLoginResult::Success, onLoggedIn, onError);
     },
-    &PlayFabClientAPI::LinkAndroidDeviceID,
+    {&PlayFabClientAPI::LinkAndroidDeviceID},
 };
 
+/// An iPhone too logs in by its Android device id. Left behind, that would lead a re-install to the abandoned account.
 const Provider kApple{
     "Apple",
     {Code::AccountAlreadyLinked, Code::LinkedAccountAlreadyClaimed, Code::LinkedIdentifierAlreadyClaimed},
-    &PlayFabClientAPI::UnlinkIOSDeviceID,
+    {&PlayFabClientAPI::UnlinkIOSDeviceID, &PlayFabClientAPI::UnlinkAndroidDeviceID},
     &PlayFabLogin::LoginToPlayfabWithApple,
-    &PlayFabClientAPI::LinkIOSDeviceID,
+    {&PlayFabClientAPI::LinkIOSDeviceID, &PlayFabClientAPI::LinkAndroidDeviceID},
 };
 
 /// A login would create a new account, and upload to it the very data that the player asked to have deleted.
@@ -86,16 +89,18 @@ OnLogin Recording(OnLogin onLoggedIn) {
     return {wholeRun, record};
 }
 
-/// Links or unlinks this device, and goes on whether or not that worked.
-void TryDeviceCall(Provider::DeviceCall call, const std::function<void()>& next) {
-    (Backend().*call)(PlayFabLogin::GetDeviceID(), {wholeRun, next}, {wholeRun, next});
+/// Links or unlinks this device by one call after another, and goes on whether or not they worked.
+void TryDeviceCalls(std::span<const Provider::DeviceCall> calls, const std::function<void()>& then) {
+    if (calls.empty()) return then();
+    const auto next = [calls, then] { TryDeviceCalls(calls.subspan(1), then); };
+    (Backend().*calls.front())(PlayFabLogin::GetDeviceID(), {wholeRun, next}, {wholeRun, next});
 }
 
 void MoveDevice(const Provider& provider, OnLogin onMoved, BackendErrorAction onFailure) {
     const auto linkDevice = [&provider, onMoved](const LoginResult& result) {
-        TryDeviceCall(provider.linkDevice, [onMoved, result] { onMoved(result); });
+        TryDeviceCalls(provider.linkDevice, [onMoved, result] { onMoved(result); });
     };
-    TryDeviceCall(provider.unlinkDevice, [&provider, linkDevice, onFailure] {
+    TryDeviceCalls(provider.unlinkDevice, [&provider, linkDevice, onFailure] {
         Backend().ForgetAllCredentials();
         provider.login({wholeRun, linkDevice}, onFailure);
     });
