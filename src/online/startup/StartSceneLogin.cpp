@@ -34,11 +34,9 @@ bool InEditor() {
     return platform::Get<platform::Device>().IsEditor();
 }
 
+/// At once, or else when Facebook has been initialised.
 void LogOutOfFacebook() {
-    if (FacebookSdk().IsInitialized()) {
-        PlayFabFacebook::Logout();
-        return Log::Info("FB logged out");
-    }
+    if (FacebookSdk().IsInitialized()) return PlayFabFacebook::Logout();
     EngineEventExtension::AddSingleCallListener(PlayFabFacebook::onGlobalInitialized, [] {
         PlayFabFacebook::Logout();
         Log::Info("FB logout complete");
@@ -91,7 +89,9 @@ void StartSceneLogin::MigrateTo1_4() {
     GlobalsAccessor::SetStartedIn1_4(true);
     Settings::SetInt(SavedPrefKeys::HIDE_FI_INFO_BUBBLE, 0);
     didFacebookLoginTry_ = true;
-    if (FacebookSdk().IsLoggedIn()) LogOutOfFacebook();
+    if (!FacebookSdk().IsLoggedIn()) return;
+    LogOutOfFacebook();
+    if (FacebookSdk().IsInitialized()) Log::Info("FB logged out");
 }
 
 void StartSceneLogin::MigrateTo1_5() {
