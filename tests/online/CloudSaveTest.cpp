@@ -55,6 +55,16 @@ TEST(Upload, ASaveThatIsHalfCollectedNeverLandsOnANewerDownload) {
     EXPECT_EQ(GlobalsAccessor::Coins(), 9000);
 }
 
+TEST(Upload, AWithdrawnConsentDoesNotComeBackWithAReinstall) {
+    OnlineGame game({.country = "FR", .settings = {{"GDPR", "ConsentGivenYes"}}});
+    ASSERT_TRUE(game.SaveGameOf(100));
+    ASSERT_TRUE(
+        game.Play("tap SpinPokerButton\n tap OptionsButton\n tap ConsentButton\n tap DontAllowButton\n wait 2"));
+    game.Reinstall();
+    ASSERT_TRUE(game.ReachLobby());
+    EXPECT_TRUE(game.Play("expect GDPR ConsentGivenNo"));
+}
+
 TEST(Download, TakesANewerSaveAndSurvivesAMalformedOne) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"COINS":"9000"})", "9000"},

@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "online/consent/PrivacyHandler.h"
+#include "online/save/PlayFabDataSync.h"
 #include "platform/OnlineConfig.h"
 #include "toolkit/AudioNames.h"
 
@@ -35,6 +36,8 @@ void PrivacyPopup::DontAllowButtonPressed() {
     Audio::Play(AudioNames::SND_BUTTON1);
     PrivacyHandler::SaveUserConsentState(State::ConsentGivenNo);
     PrivacyHandler::PassOnConsent();
+    // The cloud save would otherwise bring the consent back, to a re-install or to another phone.
+    ZDPlayfab::PlayFabDataSync::UploadSavedPrefKeys({}, {}, /*force=*/true);
     Hide();
 }
 
