@@ -18,7 +18,7 @@ public:
         // Scaling 32 bits to the range, and rejecting the few values that would favour some results.
         const auto span = static_cast<std::uint32_t>(std::int64_t{max} - min);
         std::uint64_t scaled = (Next() >> 32) * span;
-        if (static_cast<std::uint32_t>(scaled) < span) {
+        if (static_cast<std::uint32_t>(scaled) < span) [[unlikely]] {
             const std::uint32_t surplus = -span % span;
             while (static_cast<std::uint32_t>(scaled) < surplus) scaled = (Next() >> 32) * span;
         }

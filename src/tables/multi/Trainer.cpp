@@ -6,13 +6,23 @@
 #include "rules/HoldScorer.h"
 #include "tables/multi/GameCoreMulti.h"
 
+namespace {
+
+/// A step draws some 47,000 numbers, so it borrows the generator, whose state can then stay in a register.
+void ScoreNextPattern(HoldScorer& scorer) {
+    engine::RandomGenerator generator = engine::Random::generator;
+    scorer.ScoreNextPattern([&generator](int min, int max) { return generator.Range(min, max); });
+    engine::Random::generator = generator;
+}
+
+}  // namespace
+
 engine::Routine Trainer::CheckOdds(Deck deck, Hand hand, GameCoreMulti* gameCore, Paytables::PaytableType paytable,
                                    int betIncrement) {
     HoldScorer scorer(std::move(deck), hand, gameCore->handDetector, paytable, betIncrement,
                       std::bind_front(&GameCoreMulti::GetCreditAmountForCombination, gameCore));
-    engine::RandomGenerator& generator = engine::Random::generator;
     while (!scorer.IsDone()) {
-        scorer.ScoreNextPattern([&generator](int min, int max) { return generator.Range(min, max); });
+        ScoreNextPattern(scorer);
         co_await engine::NextFrame();
     }
     winPerc = scorer.WinPerc();
