@@ -43,6 +43,11 @@ const PointerTarget* LiveTarget(const SceneObject& object) {
     return target && target->IsEnabled() && target->IsInteractable() ? target : nullptr;
 }
 
+/// A button's name leaves out the "On" that some handlers begin with; a script may write it all the same.
+bool IsNamed(const SceneObject& object, std::string_view name) {
+    return object.name == name || (name.starts_with("On") && object.name == name.substr(2));
+}
+
 std::optional<Reachable> Reach(const SceneObject& object, const Placement& placement) {
     const PointerTarget* target = LiveTarget(object);
     if (!target) return std::nullopt;
@@ -83,7 +88,7 @@ std::vector<Reachable> Buttons() {
 std::optional<Reachable> FindButton(std::string_view name) {
     std::optional<Reachable> found;
     VisitCanvases([&](const SceneObject& object, const Placement& placement) {
-        if (!found && object.name == name) found = Reach(object, placement);
+        if (!found && IsNamed(object, name)) found = Reach(object, placement);
     });
     return found;
 }
@@ -106,7 +111,7 @@ bool ShowsText(std::string_view part) {
 
 void ScrollTo(std::string_view name) {
     VisitCanvases([name](const SceneObject& object, const Placement&) {
-        auto* view = object.name == name && LiveTarget(object) ? object.GetInParents<PagedScrollView>() : nullptr;
+        auto* view = IsNamed(object, name) && LiveTarget(object) ? object.GetInParents<PagedScrollView>() : nullptr;
         if (!view) return;
         const int page = view->PageOf(object);
         const PointerTarget* topmost = engine::Input::TargetAt(view->Object().OnScreen().center);
