@@ -27,6 +27,9 @@ void OwedGift::Look(GrabPlayfabEvent::OnResult onResult, BackendErrorAction onEr
 
 void OwedGift::Take(std::int64_t coins) {
     ++*epoch_;
+    // The end of an earlier gift's deletion says nothing about this one.
+    deletion_->Disown();
+    deleting_ = false;
     Settings::SetString(SettingKeys::kUnclaimedGift, Format::General(Unclaimed() + static_cast<double>(coins)));
     Settings::SetString(SettingKeys::kUndeletedGift, std::to_string(coins));
     if (Settings::CommitDurably()) DeleteKey();
@@ -39,7 +42,7 @@ void OwedGift::DeleteKey() {
         ++*epoch_;
         Settings::DeleteKey(SettingKeys::kUndeletedGift);
     };
-    GrabPlayfabEvent::DeleteGrabEventFreeCoins(onDeleted, [] { deleting_ = false; });
+    GrabPlayfabEvent::DeleteGrabEventFreeCoins({*deletion_, onDeleted}, {*deletion_, [] { deleting_ = false; }});
 }
 
 double OwedGift::Unclaimed() {

@@ -27,4 +27,6 @@ private:
     /// Moves on whenever the key may have changed at our hands, which makes the reads under way worthless.
     static inline engine::Static<int> epoch_;
     static inline engine::Static<bool> deleting_;
+    /// Owns the answers to the deletion of the latest gift.
+    static inline engine::Static<engine::Owner> deletion_;
 };
