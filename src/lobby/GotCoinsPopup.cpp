@@ -6,8 +6,8 @@
 #include "toolkit/Format.h"
 
 void GotCoinsPopup::Grant(double coins, ChipsEarnedType source) {
-    GlobalsAccessor::AddCoinsWithEvent(coins, source);
     engine::Audio::Play(AudioNames::SND_ADD_COINS);
+    GlobalsAccessor::AddCoinsWithEvent(coins, source);
     Show(coins);
 }
 

@@ -9,8 +9,8 @@ inline void PlayClick() {
     engine::Audio::Play(AudioNames::SND_BUTTON1);
 }
 
-/// A popup whose object is active exactly while it shows. The back key goes to the one that was opened last, and to
-/// nothing under it.
+/// A popup whose object is active exactly while it shows. The back key goes to the one in front, and to nothing under
+/// it.
 class Popup : public engine::Component {
 public:
     bool IsShowing() const { return Object().IsActive(); }
@@ -23,7 +23,7 @@ public:
 
 protected:
     void OnEnable() override {
-        engine::Input::CaptureBackKey({WhileEnabled(), [this] { BackKeyPressed(); }});
+        engine::Input::CaptureBackKey({WhileEnabled(), [this] { BackKeyPressed(); }}, &Object());
     }
     virtual void BackKeyPressed() { CloseButtonPressed(); }
 };

@@ -90,6 +90,33 @@ TEST(BackendGift, IsPaidOnceWhenItsDeletionFailsAndAnEqualOneIsPaidLater) {
     EXPECT_TRUE(game.SettlesAt(1000));
 }
 
+TEST(BackendGift, IsPaidOnceWhenItArrivesWhileTheLastOneIsBeingDeleted) {
+    LobbyGame game;
+    PLAY(game, LobbyGame::kToLobby);
+    game.SendGift("500");
+    game.Line().SetFault(Fault::Hold, "UpdateUserData");
+    PLAY(game, "pause\n resume\n tap ClaimButton\n tap CollectButton\n wait 1");
+    game.Line().SetFault(Fault::None);
+    game.SendGift("70");
+    PLAY(game, LobbyGame::kFocusGain);
+    game.Line().Release();
+
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        PLAY(game, LobbyGame::kFocusGain);
+        PLAY(game, "back\n back");
+    }
+    EXPECT_TRUE(game.SettlesAt(570));
+}
+
+TEST(BackendGift, ThatOpensUnderASheetIsLeftAloneByTheBackKey) {
+    LobbyGame game;
+    PLAY(game, "tap SpinPokerButton\n tap MoreGamesButton");
+    game.SendGift("500");
+    PLAY(game, LobbyGame::kFocusGain);
+    PLAY(game, "back\n expect COINS 10000\n tap OnClaimButton");
+    EXPECT_TRUE(game.SettlesAt(500));
+}
+
 TEST(BackendGift, ThatIsMalformedIsLoggedAndShowsNothing) {
     LobbyGame game;
     PLAY(game, LobbyGame::kToLobby);

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "lobby/LobbyGame.h"
 #include "lobby/options/DeleteAccountPopup.h"
+#include "lobby/options/OptionsPopup.h"
 #include "lobby/screen/ModuleButton.h"
 #include "lobby/screen/ModuleSelection.h"
 #include "online/tuning/PlayFabSegments.h"
@@ -154,6 +155,32 @@ TEST(Options, ChangeNothingByBeingOpenedAndHideTheirDebugControls) {
     EXPECT_FALSE(Settings::HasKey(SavedPrefKeys::HAPTIC_DEACTIVE));
     EXPECT_FALSE(game.CanTap("DebugToggle") || game.CanTap("DebugShowAdOffer") || game.CanTap("PurchaseSegment"));
     PLAY(game, "tap HapticsToggle\n expect HAPTIC_DEACTIVE 1");
+}
+
+TEST(Options, HaveDebugControlsThatWorkOnceShownAndADebugDealThatLastsOneRun) {
+    LobbyGame game;
+    PLAY(game, "tap MultiHandsButton\n tap OptionsButton\n wait 1");
+    for (const auto& control : Scenes::FindComponent<OptionsPopup>()->debugPurchaseSegment->Parent()->Children()) {
+        control->SetActive(true);
+    }
+    PLAY(game, R"(see Hands Played: 0 Sessions: 1
+                  tap PurchaseSegment
+                  tap Whale
+                  tap DebugToggle
+                  tap DebugShowAdOffer
+                  back
+                  see VIDEO BONUS
+                  tap GetCoinsButton)");
+    PlayFabSegments::GetPurchaseSegment();
+    game.Wait(1);
+    EXPECT_TRUE(game.CanTap("bucket2")) << "the backend no longer decides the segment";
+
+    PLAY(game, "back\n tap JacksOrBetter3\n see Your free bonus\n back\n tap DealButton\n tap DebugDealButton");
+    PLAY(game, "tap Card0\n tap Card1\n tap Card2\n tap Card3\n tap Card4\n tap DrawButton");
+    EXPECT_EQ(game.Gained(), 3 * 5 * (250 - 1)) << "three royal flushes at a bet of 1";
+
+    game.Restart();
+    PLAY(game, "tap SpinPokerButton\n expect OPTIONS_DEBUG_DEAL_ENABLED 0");
 }
 
 TEST(Options, RecolourTheTableAtOnce) {

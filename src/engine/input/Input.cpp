@@ -1,5 +1,6 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ranges>
 #include <utility>
@@ -104,9 +105,14 @@ struct Movement {
 };
 
 struct BackKey {
+    struct Capture {
+        Callback<> handler;
+        Ref<Canvas> canvas;
+    };
+
     int pressedForFrames = 0;
     int framesLeft = 0;
-    std::vector<Callback<>> captures;
+    std::vector<Capture> captures;
 
     void Advance() {
         if (framesLeft > 0) --framesLeft;
@@ -117,12 +123,20 @@ struct BackKey {
         if (captures.empty()) {
             framesLeft = frames;
         } else {
-            Guarded(captures.back());
+            Guarded(Frontmost());
         }
     }
 
+    Callback<> Frontmost() const {
+        const std::vector<Canvas*> canvases = Canvas::InDrawingOrder();
+        const auto depth = [&](const Capture& capture) {
+            return std::find(canvases.rbegin(), canvases.rend(), capture.canvas.Get());
+        };
+        return std::ranges::min(captures | std::views::reverse, {}, depth).handler;
+    }
+
     void DropDeadCaptures() {
-        std::erase_if(captures, [](const Callback<>& capture) { return !capture; });
+        std::erase_if(captures, [](const Capture& capture) { return !capture.handler; });
     }
 };
 
@@ -140,9 +154,9 @@ bool Input::IsBackKeyDown() {
     return backKey->framesLeft > 0;
 }
 
-void Input::CaptureBackKey(Callback<> handler) {
+void Input::CaptureBackKey(Callback<> handler, const SceneObject* view) {
     backKey->DropDeadCaptures();
-    backKey->captures.push_back(std::move(handler));
+    backKey->captures.push_back({std::move(handler), view ? view->GetInParents<Canvas>() : nullptr});
 }
 
 PointerTarget* Input::TargetAt(Vec2 position) {

@@ -6,6 +6,7 @@
 namespace engine {
 
 class PointerTarget;
+class SceneObject;
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -24,8 +25,9 @@ public:
     static const PointerState& Pointer();
     static bool IsBackKeyDown();
 
-    /// Until its owner goes, `handler` gets the back key's presses and `IsBackKeyDown` sees none. The latest wins.
-    static void CaptureBackKey(Callback<> handler);
+    /// Until its owner goes, `handler` gets the back key's presses and `IsBackKeyDown` sees none. Of several, the one
+    /// whose `view` is on the frontmost canvas wins, and among those the latest.
+    static void CaptureBackKey(Callback<> handler, const SceneObject* view = nullptr);
 
     /// The topmost target at a point of the screen, or null.
     static PointerTarget* TargetAt(Vec2 position);

@@ -32,6 +32,7 @@ public:
 
 private:
     void OnEnable() override;
+    void BackKeyPressed() override { Hide(); }
     void Init();
     void ActivateButton(bool active);
 

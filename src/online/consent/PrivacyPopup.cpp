@@ -12,7 +12,7 @@ using engine::Audio;
 using State = PrivacyHandler::UserConsentStates;
 
 void PrivacyPopup::OnEnable() {
-    engine::Input::CaptureBackKey({WhileEnabled(), [this] { CloseButtonPressed(); }});
+    engine::Input::CaptureBackKey({WhileEnabled(), [this] { CloseButtonPressed(); }}, &Object());
 }
 
 void PrivacyPopup::Show(bool fromOptions) {

@@ -60,7 +60,7 @@ void PlayfabMergeUI::OnCreate() {
 
 void PlayfabMergeUI::OnEnable() {
     // There is no way out but a choice, and the screen behind must not take the key either.
-    engine::Input::CaptureBackKey({WhileEnabled(), [] {}});
+    engine::Input::CaptureBackKey({WhileEnabled(), [] {}}, &Object());
 }
 
 void PlayfabMergeUI::PrepareData(const CloudAnswer& cloud) {

@@ -57,9 +57,10 @@ private:
     }
 
     void OnEnable() override {
-        Input::CaptureBackKey({WhileEnabled(), [this] {
-                                   if (cancel_) Choose(Sheet::kCancel);
-                               }});
+        const auto cancel = [this] {
+            if (cancel_) Choose(Sheet::kCancel);
+        };
+        Input::CaptureBackKey({WhileEnabled(), cancel}, &Object());
     }
 
     void Update() override {
