@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Damage.h"
 #include "engine/graphics/Drawing.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Polyline.h"
 #include "engine/graphics/RawImage.h"
 #include "engine/graphics/Screenshot.h"
+#include "engine/graphics/SoftwareRenderer.h"
 #include "engine/graphics/SpriteLayer.h"
 #include "engine/graphics/Text.h"
 #include "engine/graphics/raster/RasterCache.h"
@@ -237,6 +239,50 @@ TEST_F(GraphicsTest, NeverRasterisesWhatIsUnchangedOrOutOfSight) {
     EXPECT_EQ(RastersOfFrame(), 1u);
 }
 
+TEST_F(GraphicsTest, RepaintsLittleMoreThanWhatChangedAndMissesNoneOfIt) {
+    auto& flag = Show<Image>(Centered({200, 120}), Flag());
+    auto& label = Show<Text>(Centered({300, 80}), "1,250");
+    RectTransform& place = flag.Object().rect;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moved",
+         [&] {
+             place.anchoredPosition = {90, -30};
+         }},
+        {"tinted", [&] { flag.color = ColorOf(kGreen); }},
+        {"emptied", [&] { flag.fillAmount = 0.5f; }},
+        {"mirrored", [&] { place.scale.x = -1; }},
+        {"brought forward", [&] { flag.Object().SetParent(canvas); }},
+        {"rewritten", [&] { label.text = "1,251"; }},
+        {"half off the screen",
+         [&] {
+             place.anchoredPosition = {1024, 768};
+         }},
+        {"hidden", [&] { label.Object().SetActive(false); }},
+    };
+
+    Damage damage;
+    Bitmap window(Screen::Width(), Screen::Height());
+    const auto repaint = [&] {
+        const std::vector<Quad> quads = RecordScreen();
+        std::size_t bytes = 0;
+        for (const PixelBox& strip : damage.Find(quads, window.Width(), window.Height())) {
+            const Bitmap part = PaintQuads(quads, strip);
+            for (int y = 0; y < part.Height(); ++y)
+                std::copy_n(part.Row(y), part.Width(), window.Row(strip.bottom + y) + strip.left);
+            bytes += part.Bytes();
+        }
+        return bytes;
+    };
+    EXPECT_EQ(repaint(), window.Bytes());
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_LT(repaint(), window.Bytes() / 10) << name;
+        const Bitmap whole = CaptureScreen();
+        EXPECT_TRUE(std::equal(whole.Row(0), whole.Row(whole.Height()), window.Row(0))) << name;
+        EXPECT_EQ(repaint(), 0u) << name;
+    }
+}
+
 TEST_F(GraphicsTest, StretchesWhileTheScaleMovesAndIsSharpOnceItRests) {
     SceneObject& popup = canvas.AddChild("Popup", Centered({400, 400}));
     popup.Add<Image>(Flag());
@@ -258,7 +304,7 @@ TEST_F(GraphicsTest, KeepsTheCacheWithinItsBudgetAndWhatIsInUseInIt) {
     Show<Image>(Centered({100, 100}), WhiteDisc());
     RastersOfFrame();
     for (float width = 1000; width < 1040; ++width) {
-        Flag().Rasterize({width, 500}, {1, 1});
+        Flag().Rasterize({width, 500}, {1, 1})->Pixels();
         ASSERT_EQ(RastersOfFrame(), 0u);
         ASSERT_LE(RasterCache::sprites->Bytes(), RasterCache::sprites->Budget());
     }

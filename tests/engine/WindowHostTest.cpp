@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Screen.h"
 #include "engine/sdl/Hosts.h"
@@ -46,8 +47,11 @@ TEST(WindowHost, RunsWithAndWithoutSoundUntilItIsToldToTerminate) {
         canvas.Add<Image>();
 
         Audio::Play("game_loop");
-        game.RunFrame();
-        EXPECT_EQ(*AudioDevice::current != nullptr, hasSound);
+        bool silent = false;
+        Log::OnLine->AddListener(*wholeRun,
+                                 [&](Log::Level, std::string_view line) { silent = line.starts_with("No sound"); });
+        while (!silent && !*AudioDevice::current) game.RunFrame();
+        EXPECT_NE(silent, hasSound);
 
         // More voices than the device has channels, and one that starts inside its clip.
         for (int i = 0; i < 50; ++i) Audio::Play("add_coins");

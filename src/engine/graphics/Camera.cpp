@@ -9,14 +9,14 @@ void Camera::Render() {
     const std::shared_ptr<RenderTarget> target = targetTexture ? targetTexture : *RenderTarget::active;
     if (!target) return;
 
-    Bitmap picture(target->Width(), target->Height(), ToPixel(backgroundColor));
-    if (orthographicSize > 0 && !picture.Box().IsEmpty()) {
-        const Vec2 pixels = ToVec2(picture.Width(), picture.Height());
+    const PixelBox area{0, 0, target->Width(), target->Height()};
+    Renderer renderer(area);
+    if (orthographicSize > 0 && !area.IsEmpty()) {
+        const Vec2 pixels = ToVec2(area.Width(), area.Height());
         const float scale = pixels.y / (2 * orthographicSize);
-        SoftwareRenderer renderer(picture);
         DrawTree(renderer, Object(), {pixels / 2, pixels / scale, {scale, scale}});
     }
-    target->SetPixels(std::move(picture));
+    target->SetPixels(PaintQuads(renderer.TakeQuads(), area, ToPixel(backgroundColor)));
 }
 
 }  // namespace engine

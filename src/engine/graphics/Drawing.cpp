@@ -9,15 +9,6 @@
 namespace engine {
 namespace {
 
-class Recorder final : public Renderer {
-public:
-    using Renderer::Renderer;
-
-    std::vector<Quad> quads;
-
-    void Submit(const Quad& quad) override { quads.push_back(quad); }
-};
-
 PixelBox PixelsOf(const Placement& placement) {
     return PixelBox::Nearest(Rect::Around(placement.center, Abs(placement.size * placement.scale)));
 }
@@ -47,25 +38,17 @@ void DrawTree(Renderer& renderer, const SceneObject& object, const Placement& pl
 
 std::vector<Quad> RecordScreen() {
     const PixelBox screen{0, 0, Screen::Width(), Screen::Height()};
-    Recorder recorder(screen);
+    Renderer renderer(screen);
     for (const Canvas* canvas : Canvas::InDrawingOrder()) {
         const Placement placement = canvas->Object().OnScreen();
-        recorder.clip = screen.Within(PixelsOf(placement));
-        DrawTree(recorder, canvas->Object(), placement);
+        renderer.clip = screen.Within(PixelsOf(placement));
+        DrawTree(renderer, canvas->Object(), placement);
     }
-    return std::move(recorder.quads);
-}
-
-void PaintQuads(const std::vector<Quad>& quads, Bitmap& picture) {
-    SoftwareRenderer renderer(picture);
-    renderer.Submit({.tint = kOpaqueBlack, .clip = picture.Box()});
-    for (const Quad& quad : quads) renderer.Submit(quad);
+    return renderer.TakeQuads();
 }
 
 Bitmap CaptureScreen() {
-    Bitmap picture(Screen::Width(), Screen::Height());
-    PaintQuads(RecordScreen(), picture);
-    return picture;
+    return PaintQuads(RecordScreen(), {0, 0, Screen::Width(), Screen::Height()});
 }
 
 }  // namespace engine

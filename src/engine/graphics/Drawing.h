@@ -14,9 +14,6 @@ void DrawTree(Renderer& renderer, const SceneObject& object, const Placement& pl
 /// Equal lists make equal pictures.
 std::vector<Quad> RecordScreen();
 
-/// Replaces the picture with that of the quads.
-void PaintQuads(const std::vector<Quad>& quads, Bitmap& picture);
-
 /// The screen as it is now.
 Bitmap CaptureScreen();
 

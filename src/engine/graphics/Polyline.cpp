@@ -58,7 +58,8 @@ struct Stroke {
                 tile.Row(y)[x] = ColorAt(distance);
             }
         }
-        return Raster::Trimmed(std::move(tile), corner);
+        const PixelBox ink = tile.InkBox();
+        return std::make_shared<const Raster>(tile.Cropped(ink), corner + ToVec2(ink.left, ink.bottom));
     }
 
     std::vector<RasterPtr> PaintTiles() const {

@@ -34,12 +34,12 @@ void Renderer::Fill(const Placement& placement, Color color) {
     const Vec2 corner = Snapped(placement.center - size / 2);
     const PixelBox box = PixelBox::Nearest({corner.x, corner.y, size.x, size.y}).Within(clip);
     const Pixel tint = ToPixel(color.WithAlpha(color.a * placement.opacity));
-    if (!box.IsEmpty() && tint != 0) Submit({.tint = tint, .clip = box});
+    if (!box.IsEmpty() && tint != 0) quads_.push_back({.tint = tint, .clip = box});
 }
 
 void Renderer::Draw(RasterPtr raster, const Placement& placement, Color tint, Vec2 stretch, float fillAmount) {
-    Quad quad{.columns = raster->Pixels().Width(),
-              .rows = raster->Pixels().Height(),
+    Quad quad{.columns = raster->Width(),
+              .rows = raster->Height(),
               .across = Rotated({std::copysign(stretch.x, placement.scale.x), 0}, placement.rotation),
               .up = Rotated({0, std::copysign(stretch.y, placement.scale.y)}, placement.rotation),
               .tint = ToPixel(tint.WithAlpha(tint.a * placement.opacity))};
@@ -57,7 +57,7 @@ void Renderer::Draw(RasterPtr raster, const Placement& placement, Color tint, Ve
     const Vec2 otherSide = quad.up * static_cast<float>(quad.rows);
     quad.clip = Reach(quad.corner + (side + otherSide) / 2, side, otherSide).Within(clip);
     quad.raster = std::move(raster);
-    if (!quad.clip.IsEmpty()) Submit(quad);
+    if (!quad.clip.IsEmpty()) quads_.push_back(std::move(quad));
 }
 
 PixelBox PixelExtent(Vec2 size, Vec2 scale) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/graphics/raster/Raster.h"
 #include "engine/scene/RectTransform.h"
 
@@ -24,14 +27,13 @@ struct Quad {
     bool operator==(const Quad&) const = default;
 };
 
-/// What graphics draw with. It places and clips; what becomes of a quad is left to its subclass.
+/// What graphics draw with. It places and clips, and keeps the quads for whoever will paint them.
 class Renderer {
 public:
     /// Nothing is drawn outside it.
     PixelBox clip;
 
     explicit Renderer(const PixelBox& area) : clip(area) {}
-    virtual ~Renderer() = default;
 
     /// Whether anything within `margin` units of the rectangle could show.
     bool CanShow(const Placement& placement, float margin = 0) const;
@@ -42,7 +44,11 @@ public:
     /// Of a `fillAmount` below 1, only that share of the rectangle's width shows.
     void Draw(RasterPtr raster, const Placement& placement, Color tint, Vec2 stretch = {1, 1}, float fillAmount = 1);
 
-    virtual void Submit(const Quad& quad) = 0;
+    /// All that was drawn, from the back to the front.
+    std::vector<Quad> TakeQuads() { return std::exchange(quads_, {}); }
+
+private:
+    std::vector<Quad> quads_;
 };
 
 /// The size in whole pixels, never less than one, at which a rectangle is rasterised wherever it lies.

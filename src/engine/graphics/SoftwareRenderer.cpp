@@ -14,10 +14,27 @@ struct Straddle {
     unsigned way;
 };
 
-}  // namespace
+class SoftwareRenderer {
+public:
+    /// The target stands for `area` of the picture.
+    SoftwareRenderer(Bitmap& target, const PixelBox& area) : target_(target), area_(area) {}
 
-void SoftwareRenderer::Submit(const Quad& quad) {
-    const PixelBox box = quad.clip.Within(target_.Box());
+    void Paint(const Quad& quad);
+
+private:
+    void FillBox(const PixelBox& box, Pixel color);
+    void CopyAligned(const Quad& quad, const PixelBox& box);
+    void SampleUpright(const Quad& quad, const PixelBox& box);
+    void SampleTurned(const Quad& quad, const PixelBox& box);
+    Pixel* At(int x, int y) { return target_.Row(y - area_.bottom) + (x - area_.left); }
+
+    Bitmap& target_;
+    PixelBox area_;
+    std::vector<Pixel> line_;
+};
+
+void SoftwareRenderer::Paint(const Quad& quad) {
+    const PixelBox box = quad.clip.Within(area_);
     if (box.IsEmpty()) return;
     if (!quad.raster) {
         FillBox(box, quad.tint);
@@ -34,9 +51,9 @@ void SoftwareRenderer::FillBox(const PixelBox& box, Pixel color) {
     line_.assign(box.Width(), color);
     for (int y = box.bottom; y < box.top; ++y) {
         if (color >= kOpaqueBlack) {
-            std::ranges::copy(line_, target_.Row(y) + box.left);
+            std::ranges::copy(line_, At(box.left, y));
         } else {
-            BlendRow(target_.Row(y) + box.left, line_.data(), box.Width());
+            BlendRow(At(box.left, y), line_.data(), box.Width());
         }
     }
 }
@@ -47,13 +64,14 @@ void SoftwareRenderer::CopyAligned(const Quad& quad, const PixelBox& box) {
     const PixelBox shown = box.Within({left, bottom, left + quad.columns, bottom + quad.rows});
     if (shown.IsEmpty()) return;
 
+    const Bitmap& pixels = quad.raster->Pixels();
     const bool covers = quad.raster->IsOpaque() && quad.tint == kOpaqueWhite;
     for (int y = shown.bottom; y < shown.top; ++y) {
-        const Pixel* source = quad.raster->Pixels().Row(y - bottom) + (shown.left - left);
+        const Pixel* source = pixels.Row(y - bottom) + (shown.left - left);
         if (covers) {
-            std::copy_n(source, shown.Width(), target_.Row(y) + shown.left);
+            std::copy_n(source, shown.Width(), At(shown.left, y));
         } else {
-            BlendRow(target_.Row(y) + shown.left, source, shown.Width(), quad.tint);
+            BlendRow(At(shown.left, y), source, shown.Width(), quad.tint);
         }
     }
 }
@@ -81,7 +99,7 @@ void SoftwareRenderer::SampleUpright(const Quad& quad, const PixelBox& box) {
             const Pixel right = mixed[column.first + 1];
             return left == right ? left : Lerp(left, right, column.way);
         });
-        BlendRow(target_.Row(y) + box.left, line_.data(), box.Width(), quad.tint);
+        BlendRow(At(box.left, y), line_.data(), box.Width(), quad.tint);
     }
 }
 
@@ -122,8 +140,18 @@ void SoftwareRenderer::SampleTurned(const Quad& quad, const PixelBox& box) {
             u += stepU;
             v += stepV;
         }
-        BlendRow(target_.Row(y) + box.left, line_.data(), box.Width(), quad.tint);
+        BlendRow(At(box.left, y), line_.data(), box.Width(), quad.tint);
     }
+}
+
+}  // namespace
+
+Bitmap PaintQuads(const std::vector<Quad>& quads, const PixelBox& area, Pixel ground) {
+    Bitmap picture(area.Width(), area.Height(), ground);
+    SoftwareRenderer renderer(picture,
+                              {area.left, area.bottom, area.left + picture.Width(), area.bottom + picture.Height()});
+    for (const Quad& quad : quads) renderer.Paint(quad);
+    return picture;
 }
 
 }  // namespace engine

@@ -64,11 +64,8 @@ bool Sprite::StretchesEvenly() const {
 RasterPtr Sprite::Rasterize(Vec2 size, Vec2 scale) const {
     const PixelBox extent = PixelExtent(size, scale);
     const ContentKey key = KeyOf(Key(), extent.Width(), extent.Height(), StretchesEvenly() ? Vec2{} : size);
-    return RasterCache::sprites->Get(key, [&] {
-        Bitmap pixels = source_->Paint(extent, Abs(size));
-        const Vec2 origin = CenteredOrigin(pixels);
-        return Raster::Trimmed(std::move(pixels), origin);
-    });
+    return RasterCache::sprites->Get(
+        key, [&] { return Raster::Order(extent, CenteredOrigin(extent), source_->Plan(extent, Abs(size))); });
 }
 
 }  // namespace engine

@@ -30,17 +30,17 @@ Vec2 PixelsToUnit(const PixelBox& extent, Vec2 size) {
 SvgSource::SvgSource(std::shared_ptr<const Svg> svg, std::vector<ColorSwap> swaps)
     : SpriteSource(svg->Size(), KeyOfSwaps(svg->Key(), swaps)), svg_(std::move(svg)), swaps_(std::move(swaps)) {}
 
-Bitmap SvgSource::Paint(const PixelBox& extent, Vec2) const {
-    return svg_->Rasterize(extent.Width(), extent.Height(), swaps_);
+Raster::Paint SvgSource::Plan(const PixelBox& extent, Vec2) const {
+    return [extent, svg = svg_, swaps = swaps_] { return svg->Rasterize(extent.Width(), extent.Height(), swaps); };
 }
 
 ComposedSource::ComposedSource(Vec2 sheetSize, std::vector<SpriteLayer> layers)
-    : SpriteSource(sheetSize, KeyOfLayers(sheetSize, layers)), layers_(std::move(layers)) {}
+    : SpriteSource(sheetSize, KeyOfLayers(sheetSize, layers)) {
+    if (size.x > 0 && size.y > 0) layers_ = std::move(layers);
+}
 
-Bitmap ComposedSource::Paint(const PixelBox& extent, Vec2) const {
-    Bitmap sheet(extent.Width(), extent.Height());
-    if (!(size.x > 0 && size.y > 0)) return sheet;
-    SoftwareRenderer renderer(sheet);
+Raster::Paint ComposedSource::Plan(const PixelBox& extent, Vec2) const {
+    Renderer renderer(extent);
     const Vec2 scale = PixelsToUnit(extent, size);
     for (const SpriteLayer& layer : layers_) {
         const Vec2 box = layer.sprite && layer.size == Vec2{} ? layer.sprite.Size() : layer.size;
@@ -55,7 +55,7 @@ Bitmap ComposedSource::Paint(const PixelBox& extent, Vec2) const {
                           kWhite.WithAlpha(layer.color.a), stretch);
         }
     }
-    return sheet;
+    return [extent, quads = renderer.TakeQuads()] { return PaintQuads(quads, extent, 0); };
 }
 
 TextureSource::TextureSource(RasterPtr texture, const Rect& region)
@@ -63,8 +63,10 @@ TextureSource::TextureSource(RasterPtr texture, const Rect& region)
       texture_(std::move(texture)),
       region_(PixelBox::Nearest(region)) {}
 
-Bitmap TextureSource::Paint(const PixelBox& extent, Vec2) const {
-    return Resized(texture_->Pixels().Cropped(region_), extent.Width(), extent.Height());
+Raster::Paint TextureSource::Plan(const PixelBox& extent, Vec2) const {
+    return [extent, texture = texture_, region = region_] {
+        return Resized(texture->Pixels().Cropped(region), extent.Width(), extent.Height());
+    };
 }
 
 SlicedSource::SlicedSource(Sprite whole, const Insets& border)
@@ -72,7 +74,7 @@ SlicedSource::SlicedSource(Sprite whole, const Insets& border)
       whole_(std::move(whole)),
       border_(border) {}
 
-Bitmap SlicedSource::Paint(const PixelBox& extent, Vec2 shownSize) const {
+Raster::Paint SlicedSource::Plan(const PixelBox& extent, Vec2 shownSize) const {
     // In a box too small for it the border shrinks on all sides alike, which keeps round corners round.
     const Vec2 borders{border_.left + border_.right, border_.bottom + border_.top};
     const float shrink = 1 / std::max({1.0f, borders.x / shownSize.x, borders.y / shownSize.y});
@@ -80,13 +82,11 @@ Bitmap SlicedSource::Paint(const PixelBox& extent, Vec2 shownSize) const {
 
     // An axis without a border is stretched as a drawing, and so stays sharp.
     const Vec2 wholeSize{borders.x > 0 ? size.x : shownSize.x / shrink, borders.y > 0 ? size.y : shownSize.y / shrink};
-    const PixelBox wholeExtent = PixelExtent(wholeSize, scale);
-    Bitmap whole(wholeExtent.Width(), wholeExtent.Height());
-    SoftwareRenderer(whole).Draw(whole_.Rasterize(wholeSize, scale), {.center = CenteredOrigin(whole) * -1}, kWhite);
-
-    return ResizedInsideBorder(whole, extent.Width(), extent.Height(),
-                               {std::ceil(border_.left * scale.x), std::ceil(border_.top * scale.y),
-                                std::ceil(border_.right * scale.x), std::ceil(border_.bottom * scale.y)});
+    const Insets border{std::ceil(border_.left * scale.x), std::ceil(border_.top * scale.y),
+                        std::ceil(border_.right * scale.x), std::ceil(border_.bottom * scale.y)};
+    return [extent, border, whole = whole_.Rasterize(wholeSize, scale)] {
+        return ResizedInsideBorder(whole->Pixels(), extent.Width(), extent.Height(), border);
+    };
 }
 
 }  // namespace engine

@@ -18,8 +18,8 @@ public:
 
     virtual ~SpriteSource() = default;
 
-    /// The whole picture on all of `extent`, which stands for `shownSize` units.
-    virtual Bitmap Paint(const PixelBox& extent, Vec2 shownSize) const = 0;
+    /// Orders the pieces, and says how to paint the whole picture on `extent`, which stands for `shownSize` units.
+    virtual Raster::Paint Plan(const PixelBox& extent, Vec2 shownSize) const = 0;
     virtual bool StretchesEvenly() const { return true; }
 
 protected:
@@ -29,7 +29,7 @@ protected:
 class SvgSource final : public SpriteSource {
 public:
     SvgSource(std::shared_ptr<const Svg> svg, std::vector<ColorSwap> swaps);
-    Bitmap Paint(const PixelBox& extent, Vec2 shownSize) const override;
+    Raster::Paint Plan(const PixelBox& extent, Vec2 shownSize) const override;
 
 private:
     std::shared_ptr<const Svg> svg_;
@@ -39,7 +39,7 @@ private:
 class ComposedSource final : public SpriteSource {
 public:
     ComposedSource(Vec2 sheetSize, std::vector<SpriteLayer> layers);
-    Bitmap Paint(const PixelBox& extent, Vec2 shownSize) const override;
+    Raster::Paint Plan(const PixelBox& extent, Vec2 shownSize) const override;
 
 private:
     std::vector<SpriteLayer> layers_;
@@ -48,7 +48,7 @@ private:
 class TextureSource final : public SpriteSource {
 public:
     TextureSource(RasterPtr texture, const Rect& region);
-    Bitmap Paint(const PixelBox& extent, Vec2 shownSize) const override;
+    Raster::Paint Plan(const PixelBox& extent, Vec2 shownSize) const override;
 
 private:
     RasterPtr texture_;
@@ -58,7 +58,7 @@ private:
 class SlicedSource final : public SpriteSource {
 public:
     SlicedSource(Sprite whole, const Insets& border);
-    Bitmap Paint(const PixelBox& extent, Vec2 shownSize) const override;
+    Raster::Paint Plan(const PixelBox& extent, Vec2 shownSize) const override;
     bool StretchesEvenly() const override { return false; }
 
 private:

@@ -17,11 +17,11 @@ Texture::Texture(Bitmap pixels) {
 }
 
 int Texture::Width() const {
-    return raster_->Pixels().Width();
+    return raster_->Width();
 }
 
 int Texture::Height() const {
-    return raster_->Pixels().Height();
+    return raster_->Height();
 }
 
 Color Texture::GetPixel(int x, int y) const {
@@ -33,7 +33,7 @@ Color Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixels(Bitmap pixels) {
-    const Vec2 origin = CenteredOrigin(pixels);
+    const Vec2 origin = CenteredOrigin(pixels.Box());
     raster_ = std::make_shared<const Raster>(std::move(pixels), origin);
 }
 

@@ -17,6 +17,8 @@ public:
     /// The window's size in pixels.
     virtual Vec2 Size() = 0;
     virtual void Present(const std::vector<Quad>& quads) = 0;
+    /// The window has forgotten what it showed.
+    virtual void OnExposed() {}
     /// The graphics card has forgotten what it was given.
     virtual void OnDeviceReset() {}
 };

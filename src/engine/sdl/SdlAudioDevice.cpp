@@ -41,11 +41,9 @@ SdlAudioDevice::SdlAudioDevice() : audio_(StartAudio()) {
         throw SdlError("No sound");
     }
     Mix_AllocateChannels(kChannelCount);
-    current = this;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    current = nullptr;
     Mix_HaltChannel(kAllChannels);
     channels_ = {};
     clips_.clear();

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-/// The system's default output. It is `AudioDevice::current` for as long as it lives.
+/// The system's default output. It may be opened on any thread.
 class SdlAudioDevice final : public AudioDevice {
 public:
     /// Throws when there is no output.

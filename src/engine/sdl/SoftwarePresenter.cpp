@@ -1,9 +1,22 @@
-#include "engine/graphics/Drawing.h"
+#include "engine/graphics/Damage.h"
+#include "engine/graphics/SoftwareRenderer.h"
 #include "engine/sdl/Presenter.h"
 #include "engine/sdl/Sdl.h"
 
 namespace engine {
 namespace {
+
+void Copy(const Bitmap& picture, const SDL_Surface& surface, const SDL_Rect& place) {
+    // The picture is opaque, so a surface without alpha takes its rows as they are.
+    const Uint32 format = surface.format->format;
+    const Uint32 ownFormat = format == SDL_PIXELFORMAT_ARGB8888 ? format : Uint32{SDL_PIXELFORMAT_RGB888};
+    const int rowBytes = picture.Width() * static_cast<int>(sizeof(Pixel));
+    Uint8* const left = static_cast<Uint8*>(surface.pixels) + place.x * surface.format->BytesPerPixel;
+    for (int y = 0; y < picture.Height(); ++y) {
+        Uint8* row = left + std::ptrdiff_t{place.y + place.h - 1 - y} * surface.pitch;
+        SDL_ConvertPixels(picture.Width(), 1, ownFormat, picture.Row(y), rowBytes, format, row, surface.pitch);
+    }
+}
 
 class SoftwarePresenter final : public Presenter {
 public:
@@ -15,29 +28,26 @@ public:
 
     Vec2 Size() override {
         const SDL_Surface* surface = SDL_GetWindowSurface(&window_);
-        return surface ? ToVec2(surface->w, surface->h) : ToVec2(picture_.Width(), picture_.Height());
+        return surface ? ToVec2(surface->w, surface->h) : Vec2{};
     }
 
     void Present(const std::vector<Quad>& quads) override {
         const SDL_Surface* surface = SDL_GetWindowSurface(&window_);
         if (!surface) return;
-        if (picture_.Box() != PixelBox{0, 0, surface->w, surface->h}) picture_ = Bitmap(surface->w, surface->h);
-        PaintQuads(quads, picture_);
 
-        // The picture is opaque, so a surface without alpha takes its rows as they are.
-        const Uint32 format = surface->format->format;
-        const Uint32 ownFormat = format == SDL_PIXELFORMAT_ARGB8888 ? format : Uint32{SDL_PIXELFORMAT_RGB888};
-        const int rowBytes = picture_.Width() * static_cast<int>(sizeof(Pixel));
-        for (int y = 0; y < picture_.Height(); ++y) {
-            Uint8* row = static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t{surface->h - 1 - y} * surface->pitch;
-            SDL_ConvertPixels(picture_.Width(), 1, ownFormat, picture_.Row(y), rowBytes, format, row, surface->pitch);
+        std::vector<SDL_Rect> changed;
+        for (const PixelBox& strip : damage_.Find(quads, surface->w, surface->h)) {
+            changed.push_back({strip.left, surface->h - strip.top, strip.Width(), strip.Height()});
+            Copy(PaintQuads(quads, strip), *surface, changed.back());
         }
-        SDL_UpdateWindowSurface(&window_);
+        SDL_UpdateWindowSurfaceRects(&window_, changed.data(), static_cast<int>(changed.size()));
     }
+
+    void OnExposed() override { damage_ = {}; }
 
 private:
     SDL_Window& window_;
-    Bitmap picture_;
+    Damage damage_;
 };
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <future>
 #include <optional>
 
 #include "engine/core/Application.h"
@@ -19,6 +21,19 @@ constexpr int kLeastHeight = 270;
 constexpr int kUsualFrameRate = 60;
 constexpr int kPausedFrameRate = 10;
 
+/// While it lives, X11 skips reading the thousands of key sequences for accented letters. The game takes no text.
+class WithoutComposeTable {
+public:
+    WithoutComposeTable() { setenv(kVariable, "/dev/null", 0); }
+    ~WithoutComposeTable() {
+        if (!wasSet_) unsetenv(kVariable);
+    }
+
+private:
+    static constexpr const char* kVariable = "XCOMPOSEFILE";
+    bool wasSet_ = std::getenv(kVariable) != nullptr;
+};
+
 SdlSubsystem StartVideo() {
     // Left to itself SDL ends up on a driver that shows nothing, and trying Wayland where it cannot be only adds noise.
     // A driver that the environment names wins over this list.
@@ -26,6 +41,7 @@ SdlSubsystem StartVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    const WithoutComposeTable faster;
     return {SDL_INIT_VIDEO, "There is no display to open a window on (--headless needs none)"};
 }
 
@@ -50,12 +66,16 @@ public:
         if (!presenter_) presenter_ = MakeSoftwarePresenter(*window_);
         SDL_ShowWindow(window_.get());
         Screen::size = presenter_->Size();
+        // Opening the output can take several frames' time.
+        openingAudio_ = std::async(std::launch::async, [] { return std::make_unique<SdlAudioDevice>(); });
     }
 
     double BeginFrame() override {
         const int target = Time::targetFrameRate;
         const double seconds = pacer_.Wait(minimized_ ? kPausedFrameRate : target > 0 ? target : kUsualFrameRate);
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        if (openingAudio_.valid() && openingAudio_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            TakeAudio();
         if (audio_) audio_->SetPaused(Application::IsPaused());
         if (const Vec2 size = presenter_->Size(); size.x > 0 && size.y > 0) Screen::size = size;
         return seconds;
@@ -68,8 +88,6 @@ public:
             presenter_->Present(quads);
             shown_ = std::move(quads);
         }
-        // Opening the output can take a while, so it waits until there is something to look at.
-        if (!std::exchange(triedAudio_, true)) OpenAudio();
     }
 
     void OpenURL(const std::string& url) override {
@@ -77,9 +95,10 @@ public:
     }
 
 private:
-    void OpenAudio() {
+    void TakeAudio() {
         try {
-            audio_.emplace();
+            audio_ = openingAudio_.get();
+            AudioDevice::current = audio_.get();
         } catch (const std::runtime_error& error) {
             Log::Info("{}", error.what());
         }
@@ -100,7 +119,7 @@ private:
             break;
         case SDL_RENDER_DEVICE_RESET:
             presenter_->OnDeviceReset();
-            shown_.reset();
+            ForgetShown();
             break;
         }
     }
@@ -126,14 +145,19 @@ private:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: SetMinimized(false); break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: shown_.reset(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: ForgetShown(); break;
         }
+    }
+
+    void ForgetShown() {
+        shown_.reset();
+        presenter_->OnExposed();
     }
 
     void SetMinimized(bool minimized) {
         if (std::exchange(minimized_, minimized) == minimized) return;
         Application::SetPaused(minimized);
-        shown_.reset();
+        ForgetShown();
     }
 
     /// From the window's points, which run down and may each be several pixels.
@@ -148,11 +172,11 @@ private:
     SdlSubsystem video_ = StartVideo();
     SdlPointer<SDL_Window, SDL_DestroyWindow> window_;
     std::unique_ptr<Presenter> presenter_;
-    std::optional<SdlAudioDevice> audio_;
+    std::future<std::unique_ptr<SdlAudioDevice>> openingAudio_;
+    std::unique_ptr<SdlAudioDevice> audio_;
     FramePacer pacer_;
     /// What the window shows, if that is known.
     std::optional<std::vector<Quad>> shown_;
-    bool triedAudio_ = false;
     bool minimized_ = false;
     bool pressed_ = false;
 };

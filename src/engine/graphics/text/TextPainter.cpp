@@ -14,6 +14,7 @@ namespace {
 constexpr float kMaskFineness = 2.5f;
 constexpr int kFinestMask = 512;
 constexpr float kLargestEm = 2048;
+constexpr PixelBox kLargestSheet = PixelBox().Grown(Bitmap::kMaxSide / 2);
 
 /// A glyph at its place, in pixels from the centre of the box.
 struct PlacedGlyph {
@@ -30,21 +31,17 @@ struct PlacedGlyph {
     }
 };
 
-struct PlacedSprite {
-    RasterPtr raster;
-    Vec2 center;
-};
-
 /// Where the pieces of a text go on the pixel grid.
 struct Page {
     std::vector<PlacedGlyph> glyphs;
-    std::vector<PlacedSprite> sprites;
+    std::vector<Quad> sprites;
     PixelBox ink;
     float capHeight = 0;
 };
 
 Page PlacePieces(const TextLayout& layout, const TextStyle& style, Vec2 box, Vec2 em) {
     Page page;
+    Renderer sprites(kLargestSheet);
     // Baselines and the tops of capitals lie on pixel edges, which is what makes small text crisp.
     const float capEms = Typeface::Of(style.font).CapHeight();
     page.capHeight = std::max(std::round(capEms * em.y), 1.0f);
@@ -67,7 +64,7 @@ Page PlacePieces(const TextLayout& layout, const TextStyle& style, Vec2 box, Vec
                 const Vec2 natural = piece.sprite->Size();
                 const Vec2 scale = em * (TextLayout::kSpriteHeight / natural.y);
                 const Vec2 center{pen + (piece.right - piece.left) * em.x / 2, baseline + page.capHeight / 2};
-                page.sprites.push_back({piece.sprite->Rasterize(natural, scale), center});
+                sprites.Draw(piece.sprite->Rasterize(natural, scale), {.center = center}, kWhite);
                 page.ink = page.ink.JoinedWith(PixelBox::Nearest(Rect::Around(center, natural * scale)).Grown(1));
             } else if (piece.glyph.face && piece.character != U' ') {
                 auto mask = piece.glyph.face->Mask(piece.glyph.text, maskEm);
@@ -78,6 +75,7 @@ Page PlacePieces(const TextLayout& layout, const TextStyle& style, Vec2 box, Vec
         }
         middle -= lineHeight;
     }
+    page.sprites = sprites.TakeQuads();
     return page;
 }
 
@@ -122,7 +120,7 @@ std::vector<float> Cover(const PlacedGlyph& glyph, const PixelBox& box) {
 
 /// The letters and sprites alone, on a bitmap that stands for `area`.
 Bitmap PaintPage(const Page& page, const PixelBox& area, Color top, Color foot) {
-    Bitmap sheet(area.Width(), area.Height());
+    Bitmap sheet = PaintQuads(page.sprites, area, 0);
     for (const PlacedGlyph& glyph : page.glyphs) {
         const PixelBox box = glyph.Box();
         const PixelBox shown = box.Within(area);
@@ -138,32 +136,30 @@ Bitmap PaintPage(const Page& page, const PixelBox& area, Color top, Color foot) 
             }
         }
     }
-
-    SoftwareRenderer renderer(sheet);
-    for (const auto& [raster, center] : page.sprites) {
-        renderer.Draw(raster, {.center = center - ToVec2(area.left, area.bottom)}, kWhite);
-    }
     return sheet;
 }
 
-RasterPtr PaintText(std::string_view text, const TextStyle& style, Color color, Vec2 size, Vec2 scale) {
+RasterPtr OrderText(std::string_view text, const TextStyle& style, Color color, Vec2 size, Vec2 scale) {
     TextLayout layout(text, style);
     const float fitted = layout.FitInto(size);
     const Vec2 em = scale * fitted;
-    if (!(em.x > 0 && em.y > 0 && em.x < kLargestEm && em.y < kLargestEm)) return Raster::Trimmed({}, {});
-    const Page page = PlacePieces(layout, style, size * scale, em);
+    if (!(em.x > 0 && em.y > 0 && em.x < kLargestEm && em.y < kLargestEm))
+        return std::make_shared<const Raster>(Bitmap(), Vec2{});
+    Page page = PlacePieces(layout, style, size * scale, em);
 
     // Outline and shadow shrink with their letters.
     const Vec2 effectScale = em / style.size;
     const float outline = style.outline.color.a > 0 ? style.outline.width * (effectScale.x + effectScale.y) / 2 : 0;
     const Vec2 drop = style.shadow.color.a > 0 ? style.shadow.offset * effectScale : Vec2{};
     const int margin = Snap(std::max(outline, 0.0f) + std::max(std::abs(drop.x), std::abs(drop.y))) + 1;
-    const PixelBox area = page.ink.Grown(margin).Within(PixelBox().Grown(Bitmap::kMaxSide / 2));
+    const PixelBox area = page.ink.Grown(margin).Within(kLargestSheet);
 
-    Bitmap sheet = PaintPage(page, area, color, style.gradientTo.value_or(color));
-    if (outline > 0) AddOutline(sheet, outline, style.outline.color);
-    if (drop != Vec2{}) AddShadow(sheet, drop, style.shadow.color);
-    return Raster::Trimmed(std::move(sheet), ToVec2(area.left, area.bottom));
+    return Raster::Order(area, ToVec2(area.left, area.bottom), [=, page = std::move(page)] {
+        Bitmap sheet = PaintPage(page, area, color, style.gradientTo.value_or(color));
+        if (outline > 0) AddOutline(sheet, outline, style.outline.color);
+        if (drop != Vec2{}) AddShadow(sheet, drop, style.shadow.color);
+        return sheet;
+    });
 }
 
 }  // namespace
@@ -180,7 +176,7 @@ ContentKey KeyOfText(std::string_view text, const TextStyle& style) {
 RasterPtr RasterizeText(std::string_view text, const TextStyle& style, Color color, Vec2 size, Vec2 scale) {
     const Color opaque = color.WithAlpha(1);
     return RasterCache::texts->Get(KeyOf(KeyOfText(text, style), opaque, size, scale),
-                                   [&] { return PaintText(text, style, opaque, size, scale); });
+                                   [&] { return OrderText(text, style, opaque, size, scale); });
 }
 
 }  // namespace engine
