@@ -21,9 +21,10 @@ void Play(const LaunchOptions& options) {
     app.RunFrame();
     if (script) {
         Driver driver(app, std::cout);
-        while (!Application::IsQuitRequested()) {
-            const std::vector<ScriptCommand> commands = script->Next();
-            if (commands.empty()) break;
+        // Between commands a window goes on answering, and a headless game stands still, so that its run repeats.
+        while (!script->HasEnded() && !Application::IsQuitRequested()) {
+            const std::vector<ScriptCommand> commands = script->Next(/*wait=*/options.headless);
+            if (commands.empty() && !options.headless) app.RunFrame();
             driver.Run(commands);
         }
     } else if (!options.headless) {

@@ -1,7 +1,7 @@
 #include "app/script/ScreenSurvey.h"
 
 #include <algorithm>
-#include <sstream>
+#include <cctype>
 
 #include "engine/graphics/Text.h"
 #include "engine/input/Input.h"
@@ -68,10 +68,17 @@ bool IsClippedAway(const SceneObject& object, const Placement& placement) {
     return false;
 }
 
-std::string OneLine(const std::string& text) {
-    std::istringstream words(text);
+/// With single spaces between its words.
+std::string OneLine(std::string_view text) {
     std::string line;
-    for (std::string word; words >> word;) line += (line.empty() ? "" : " ") + word;
+    for (const char byte : text) {
+        if (!std::isspace(static_cast<unsigned char>(byte))) {
+            line += byte;
+        } else if (!line.empty() && line.back() != ' ') {
+            line += ' ';
+        }
+    }
+    if (line.ends_with(' ')) line.pop_back();
     return line;
 }
 
@@ -105,7 +112,7 @@ std::vector<std::string> Texts() {
 }
 
 bool ShowsText(std::string_view part) {
-    const std::string wanted = OneLine(std::string(part));
+    const std::string wanted = OneLine(part);
     return std::ranges::any_of(Texts(), [&](const std::string& text) { return text.find(wanted) != text.npos; });
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -31,8 +32,8 @@ ScriptReader::ScriptReader(const std::string& file) {
     ended_ = true;
 }
 
-std::vector<ScriptCommand> ScriptReader::Next() {
-    while (commands_.empty() && !ended_) ReadAhead(kWaitForEver);
+std::vector<ScriptCommand> ScriptReader::Next(bool wait) {
+    if (commands_.empty() && !ended_) ReadAhead(wait ? kWaitForEver : 0);
     return std::exchange(commands_, {});
 }
 
@@ -41,7 +42,7 @@ void ScriptReader::ReadAhead(int waitMilliseconds) {
     pollfd input{STDIN_FILENO, POLLIN, 0};
     while (!ended_ && text.size() < kMostReadAhead) {
         const int ready = poll(&input, 1, std::exchange(waitMilliseconds, 0));
-        if (ready == 0) break;
+        if (ready == 0 || (ready < 0 && errno == EINTR)) break;
         std::array<char, 4096> chunk;
         const ssize_t length = ready > 0 ? read(STDIN_FILENO, chunk.data(), chunk.size()) : 0;
         ended_ = length <= 0;

@@ -12,8 +12,9 @@ public:
     /// Throws for a file that cannot be read, or a bad line among those that are there already.
     explicit ScriptReader(const std::string& file);
 
-    /// Waits for the next commands. None means that the script has ended.
-    std::vector<ScriptCommand> Next();
+    /// The commands that have come since the last call. With `wait`, it first waits for more input if there are none.
+    std::vector<ScriptCommand> Next(bool wait);
+    bool HasEnded() const { return ended_ && commands_.empty(); }
 
 private:
     void ReadAhead(int waitMilliseconds);
