@@ -34,12 +34,10 @@ function(cardhall_tests folder)
                          DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
 endfunction()
 
-# cardhall_benchmarks(FOLDER [LIBRARY]...): the program FOLDER_bench. Timing a sanitized build would mean nothing.
+# cardhall_benchmarks(FOLDER [LIBRARY]...): the program FOLDER_bench. It is part of the target `benchmarks`.
 function(cardhall_benchmarks folder)
     cardhall_sources(${folder} sources)
-    if(NOT sources OR CARDHALL_SANITIZE)
-        return()
-    endif()
     add_executable(${folder}_bench ${sources})
-    target_link_libraries(${folder}_bench PRIVATE ${ARGN} benchmark::benchmark_main)
+    target_link_libraries(${folder}_bench PRIVATE ${ARGN} bench_limits)
+    add_dependencies(benchmarks ${folder}_bench)
 endfunction()

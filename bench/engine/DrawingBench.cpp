@@ -1,9 +1,6 @@
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include "engine/Engine.h"
 #include "engine/graphics/Drawing.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Polyline.h"
@@ -11,8 +8,9 @@
 #include "engine/graphics/Text.h"
 #include "engine/graphics/raster/RasterCache.h"
 #include "engine/scene/Scenes.h"
-#include "engine/sdl/Hosts.h"
 #include "engine/ui/Canvas.h"
+#include "support/Limits.h"
+#include "support/TestEngine.h"
 
 namespace engine {
 namespace {
@@ -92,59 +90,62 @@ SceneObject& BuildPopup(SceneObject& canvas) {
 /// A headless run with a table on a screen of 1600 by 900.
 class Stage {
 public:
-    Stage() {
-        std::filesystem::create_directories(profile_);
-        engine_.emplace(MakeHeadlessHost(ToVec2(picture_.Width(), picture_.Height())), Engine::Options{profile_});
-        EnterTable();
-    }
-    ~Stage() {
-        engine_.reset();
-        std::filesystem::remove_all(profile_);
-    }
+    Stage() { BuildTable(canvas_); }
 
-    SceneObject& GetCanvas() const { return *canvas_; }
-
-    void EnterTable() {
-        if (canvas_) canvas_->Destroy();
-        canvas_ = &Canvas::AddTo(Scenes::Root(), "Canvas");
-        BuildTable(*canvas_);
-    }
+    SceneObject& GetCanvas() const { return canvas_; }
 
     void DrawFrame() {
-        engine_->RunFrame();
-        PaintQuads(RecordScreen(), picture_);
+        run_.Frames();
+        CaptureScreen();
     }
 
 private:
-    std::filesystem::path profile_ = std::filesystem::temp_directory_path() / fmt::format("drawing-{}", getpid());
-    Bitmap picture_{1600, 900};
-    std::optional<Engine> engine_;
-    SceneObject* canvas_ = nullptr;
+    TestEngine run_;
+    SceneObject& canvas_ = Canvas::AddTo(Scenes::Root(), "Canvas");
 };
 
 void DrawBusyTable(benchmark::State& state) {
     Stage stage;
     stage.DrawFrame();
     for (auto _ : state) stage.DrawFrame();
-    state.counters["cached MB"] =
-        static_cast<double>(RasterCache::sprites->Bytes() + RasterCache::texts->Bytes()) / 1e6;
 }
 BENCHMARK(DrawBusyTable)->Unit(benchmark::kMillisecond);
 
-/// With an argument of 1 the popup grows and shrinks; with 2 it turns.
-void DrawBusyTableUnderPopup(benchmark::State& state) {
+/// What is unchanged is never rasterised again, and what is kept for that is bounded.
+void Caches(benchmark::State& state) {
+    Stage stage;
+    stage.DrawFrame();
+    for (auto _ : state) {
+        const std::uint64_t made = Raster::MadeCount();
+        for (int frame = 0; frame < 60; ++frame) stage.DrawFrame();
+        bench::FigureAtMost("Rasters made by 60 unchanged frames", static_cast<double>(Raster::MadeCount() - made), 0,
+                            "");
+
+        for (int number = 0; number < 500; ++number) Card(number).Rasterize({270, 380}, {1, 1})->Pixels();
+        const auto megabytes = [](std::size_t bytes) { return static_cast<double>(bytes) / 1e6; };
+        bench::FigureAtMost("Cached after 500 different sprites", megabytes(RasterCache::sprites->Bytes()),
+                            megabytes(RasterCache::sprites->Budget()), "MB");
+    }
+}
+BENCHMARK(Caches)->Iterations(1);
+
+enum class Motion { Still, Growing, Turning };
+
+void DrawBusyTableUnderPopup(benchmark::State& state, Motion motion) {
     Stage stage;
     RectTransform& popup = BuildPopup(stage.GetCanvas()).rect;
     stage.DrawFrame();
     float phase = 0;
     for (auto _ : state) {
         phase += 0.3f;
-        if (state.range() == 1) popup.scale = Vec2{1, 1} * (0.95f + 0.1f * std::sin(phase));
-        if (state.range() == 2) popup.rotation = phase;
+        if (motion == Motion::Growing) popup.scale = Vec2{1, 1} * (0.95f + 0.1f * std::sin(phase));
+        if (motion == Motion::Turning) popup.rotation = phase;
         stage.DrawFrame();
     }
 }
-BENCHMARK(DrawBusyTableUnderPopup)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawBusyTableUnderPopup, still, Motion::Still)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawBusyTableUnderPopup, growing, Motion::Growing)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawBusyTableUnderPopup, turning, Motion::Turning)->Unit(benchmark::kMillisecond);
 
 void FindThatNothingChanged(benchmark::State& state) {
     Stage stage;
@@ -153,21 +154,6 @@ void FindThatNothingChanged(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(RecordScreen() == shown);
 }
 BENCHMARK(FindThatNothingChanged)->Unit(benchmark::kMillisecond);
-
-void StartAndDrawTable(benchmark::State& state) {
-    for (auto _ : state) Stage().DrawFrame();
-}
-BENCHMARK(StartAndDrawTable)->Unit(benchmark::kMillisecond);
-
-void EnterTableAgain(benchmark::State& state) {
-    Stage stage;
-    stage.DrawFrame();
-    for (auto _ : state) {
-        stage.EnterTable();
-        stage.DrawFrame();
-    }
-}
-BENCHMARK(EnterTableAgain)->Unit(benchmark::kMillisecond);
 
 void MeasureDottedColumn(benchmark::State& state) {
     Stage stage;

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/Image.h"
 #include "engine/ui/Canvas.h"
+#include "support/Limits.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -21,7 +22,8 @@ void FrameOfACrowdedScene(benchmark::State& state) {
         if (i % 20 == 0) object.Add<Spinner>();
     }
     for (auto _ : state) run.Frames();
+    bench::TakesAtMost(0.1);
 }
-BENCHMARK(FrameOfACrowdedScene)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameOfACrowdedScene)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "rules/HoldScorer.h"
 #include "rules/PayLookup.h"
 #include "rules/PaytablesMulti.h"
+#include "support/Limits.h"
 
 namespace {
 
@@ -64,11 +65,12 @@ void DetectHand(benchmark::State& state) {
     const std::size_t allocationsBefore = allocations;
     for (auto _ : state) benchmark::DoNotOptimize(detector.DetectHand(hands[next++ % kHandCount], variant));
     if (allocations != allocationsBefore) state.SkipWithError("A classification allocated memory.");
+    bench::TakesNoLongerThan("SortFiveCodes");
     state.SetLabel(std::string(Paytables::ValueName(variant)));
 }
 BENCHMARK(DetectHand)->DenseRange(0, static_cast<int>(Variant::WhiteHotAces));
 
-/// One frame of the trainer's work, averaged over all patterns; it must stay within 500 microseconds.
+/// One frame of the trainer's work, averaged over all patterns.
 void TrainerStep(benchmark::State& state, Variant variant) {
     const PaytablesMulti set = Filled();
     const auto pay = std::bind_front(&PayLookup::Credits, PayLookup(set.paytablesDictionary.at(variant)));
@@ -82,6 +84,7 @@ void TrainerStep(benchmark::State& state, Variant variant) {
         while (!scorer.IsDone()) scorer.ScoreNextPattern(Range);
         benchmark::DoNotOptimize(scorer.WinPerc());
     }
+    bench::TakesAtMost(500);
 }
 BENCHMARK_CAPTURE(TrainerStep, JacksOrBetter, Variant::JacksOrBetter)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(TrainerStep, DeucesAndJokerPoker, Variant::DeucesAndJokerPoker)->Unit(benchmark::kMicrosecond);

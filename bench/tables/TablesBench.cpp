@@ -1,10 +1,6 @@
-#include <unistd.h>
-
-#include <optional>
 #include <sstream>
 
 #include <benchmark/benchmark.h>
-#include <fmt/core.h>
 
 #include "app/App.h"
 #include "app/script/Driver.h"
@@ -14,6 +10,8 @@
 #include "engine/storage/Settings.h"
 #include "state/GlobalsAccessor.h"
 #include "state/SavedPrefKeys.h"
+#include "support/Limits.h"
+#include "support/TestEngine.h"
 #include "tables/TableCore.h"
 #include "tables/TableUIHandler.h"
 #include "toolkit/SceneNames.h"
@@ -21,6 +19,11 @@
 namespace {
 
 using engine::Scenes;
+
+/// In milliseconds.
+constexpr double kFrameLimit = 0.2;
+constexpr double kDrawnFrameLimit = 16;
+constexpr double kEnteringLimit = 100;
 
 struct Machine {
     const char* scene;
@@ -34,7 +37,6 @@ constexpr Machine kMulti{SceneNames::kMultiTable, 10};
 class Table {
 public:
     explicit Table(Machine machine) : machine_(machine) {
-        app_.emplace(LaunchOptions{.profile = profile_, .seed = 1, .headless = true, .logToTerminal = false});
         while (Scenes::ActiveName() != SceneNames::kLobby) Frame();
         Frame();
         GlobalsAccessor::SetCoins(1e9);
@@ -42,10 +44,6 @@ public:
         TableChoice::variant = Paytables::PaytableType::SuperDoubleDoubleBonusPoker;
         TableChoice::hands = machine.hands;
         Enter();
-    }
-    ~Table() {
-        app_.reset();
-        std::filesystem::remove_all(profile_);
     }
 
     void Enter() {
@@ -61,7 +59,7 @@ public:
         engine::Settings::SetInt(SavedPrefKeys::OPTIONS_DEBUG_DEAL_ENABLED, 1);
         TableSettings::SetDebugCards({8, 9, 10, 11, 12});
         std::ostringstream output;
-        Driver(*app_, output)
+        Driver(app_, output)
             .Run(ParseScript("tap BetMaxButton\n tap DebugDealButton\n tap Card0\n tap Card1\n tap Card2\n"
                              "tap Card3\n tap Card4\n tap DrawButton\n wait 2"));
     }
@@ -73,14 +71,13 @@ public:
         if (screen_->CurrentUIState() == AfterDeal) screen_->DrawButtonPressed();
     }
 
-    void Frame() { app_->RunFrame(); }
-    void Draw() { engine::PaintQuads(engine::RecordScreen(), picture_); }
+    void Frame() { app_.RunFrame(); }
+    void Draw() { engine::CaptureScreen(); }
 
 private:
     Machine machine_;
-    std::filesystem::path profile_ = std::filesystem::temp_directory_path() / fmt::format("tables-{}", getpid());
-    engine::Bitmap picture_{1600, 900};
-    std::optional<App> app_;
+    TempFolder profile_;
+    App app_{{.profile = profile_.Path(), .seed = 1, .headless = true, .logToTerminal = false}};
     TableUIHandler* screen_ = nullptr;
 };
 
@@ -90,6 +87,7 @@ void FrameWhilePlaying(benchmark::State& state, Machine machine) {
         table.KeepPlaying();
         table.Frame();
     }
+    bench::TakesAtMost(kFrameLimit);
 }
 BENCHMARK_CAPTURE(FrameWhilePlaying, spin, kSpin)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameWhilePlaying, multi, kMulti)->Unit(benchmark::kMillisecond);
@@ -103,6 +101,7 @@ void FrameWhileTheTrainerWorks(benchmark::State& state) {
         core.Deal();
         for (int hold = 1; hold < HoldScorer::kPatternCount; ++hold) table.Frame();
     }
+    bench::TakesAtMost(kFrameLimit);
 }
 BENCHMARK(FrameWhileTheTrainerWorks)->Unit(benchmark::kMillisecond);
 
@@ -115,9 +114,16 @@ void DrawnFrameWhilePlaying(benchmark::State& state, Machine machine) {
         table.Frame();
         table.Draw();
     }
+    bench::TakesAtMost(kDrawnFrameLimit);
 }
-BENCHMARK_CAPTURE(DrawnFrameWhilePlaying, spin, kSpin)->Iterations(600)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(DrawnFrameWhilePlaying, multi, kMulti)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnFrameWhilePlaying, spin, kSpin)
+    ->Iterations(600)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawnFrameWhilePlaying, multi, kMulti)
+    ->Iterations(600)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// All twenty lines, or all ten badges. Game time stands still, so that the moment lasts.
 void DrawnFrameOfAFullWin(benchmark::State& state, Machine machine) {
@@ -129,6 +135,7 @@ void DrawnFrameOfAFullWin(benchmark::State& state, Machine machine) {
         table.Frame();
         table.Draw();
     }
+    bench::TakesAtMost(kDrawnFrameLimit);
 }
 BENCHMARK_CAPTURE(DrawnFrameOfAFullWin, spin, kSpin)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawnFrameOfAFullWin, multi, kMulti)->Unit(benchmark::kMillisecond);
@@ -141,8 +148,9 @@ void EnterAgain(benchmark::State& state, Machine machine) {
         table.Enter();
         table.Draw();
     }
+    bench::TakesAtMost(kEnteringLimit);
 }
-BENCHMARK_CAPTURE(EnterAgain, spin, kSpin)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(EnterAgain, multi, kMulti)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EnterAgain, spin, kSpin)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(EnterAgain, multi, kMulti)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -13,14 +13,14 @@ class App {
 public:
     /// Throws a clear error when the game cannot start. Whatever can be checked is, before the profile is touched.
     explicit App(const LaunchOptions& options);
+    /// In a host of the caller's own.
+    App(const LaunchOptions& options, std::unique_ptr<engine::Host> host);
     ~App();
 
     void RunFrame() { engine_.RunFrame(); }
     Phone& GetPhone() const { return *phone_; }
 
 private:
-    App(const LaunchOptions& options, std::unique_ptr<engine::Host> host);
-
     ProfileLock lock_;
     engine::Engine engine_;
     std::unique_ptr<Phone> phone_;
