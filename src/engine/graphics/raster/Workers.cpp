@@ -1,5 +1,7 @@
 #include "engine/graphics/raster/Workers.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -7,10 +9,20 @@ namespace {
 
 /// With more, a frame would only wait for the thread that gives out the work.
 constexpr unsigned kMostProcessors = 6;
+constexpr int kLargeBlockBytes = 1 << 20;
+
+/// Left alone, the allocator gives each thread a heap of its own and learns to keep even screen-sized blocks in them,
+/// which costs a quarter more memory than the game uses.
+void ShareOneHeap() {
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlockBytes);
+}
 
 }  // namespace
 
 Workers::Workers() {
+    ShareOneHeap();
     for (unsigned i = 1; i < std::min(std::thread::hardware_concurrency(), kMostProcessors); ++i) {
         threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
