@@ -8,6 +8,7 @@ namespace {
 constexpr SavedPrefKey kFeatureKeys[] = {
     {SettingKeys::kLastSaved, StringSavedPrefAttribute | ShowInSavedPrefsKeysTesterAttribute},
     {SettingKeys::kLastUploadedDataVersion, IntSavedPrefAttribute},
+    {SettingKeys::kLatestSent, StringSavedPrefAttribute},
     {SettingKeys::kMergeDue, IntSavedPrefAttribute},
     {SettingKeys::kPlayFabId, StringSavedPrefAttribute | ShowInSavedPrefsKeysTesterAttribute},
     {SettingKeys::kPlayFabEntityId, StringSavedPrefAttribute | ShowInSavedPrefsKeysTesterAttribute},

@@ -10,6 +10,8 @@
 struct SettingKeys {
     static constexpr const char* kLastSaved = "LastSaved";
     static constexpr const char* kLastUploadedDataVersion = "LastUploadedDataVersionSaveKey";
+    /// The latest save time that an upload of this device may have left in the cloud.
+    static constexpr const char* kLatestSent = "LatestSentSaveKey";
     /// Stored for as long as the device's save and the cloud's may be two different games.
     static constexpr const char* kMergeDue = "MergeDueSaveKey";
 

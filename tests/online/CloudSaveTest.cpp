@@ -65,6 +65,20 @@ TEST(Upload, AWithdrawnConsentDoesNotComeBackWithAReinstall) {
     EXPECT_TRUE(game.Play("expect GDPR ConsentGivenNo"));
 }
 
+TEST(Download, AClockThatWasSetBackDoesNotBringBackTheDevicesOwnEarlierSave) {
+    OnlineGame game;
+    ASSERT_TRUE(game.SaveGameOf(100));
+    // Any key moves the account's data version on.
+    game.Line().Store().SetPlayerData(game.Player(), {{"Note", "from the operator"}});
+    game.GetPhone().device.online = false;
+    engine::Clock::Advance(-std::chrono::hours(1));
+    game.GrantUpTo(5000);
+    game.Restart();
+
+    ASSERT_TRUE(game.Play("tap UseLocalSaveButton"));
+    EXPECT_TRUE(game.SyncsTo("5000"));
+}
+
 TEST(Download, TakesANewerSaveAndSurvivesAMalformedOne) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"COINS":"9000"})", "9000"},

@@ -25,6 +25,11 @@ ConflictResult PlayFabConflictDetection::CheckForConflict(const CloudAnswer& clo
     return *cloudTime - *localTime > kTolerance ? ConflictResult::UseCloud : ConflictResult::Ignore;
 }
 
+bool PlayFabConflictDetection::MayBeOwnSave(const CloudAnswer& cloud) {
+    const auto cloudTime = CloudSaveTime(cloud);
+    return cloudTime && cloudTime <= DateParser::TryParse(Settings::GetString(SettingKeys::kLatestSent));
+}
+
 std::optional<engine::DateTime> PlayFabConflictDetection::CloudSaveTime(const CloudAnswer& cloud) {
     const auto entry = cloud.Data.find(PlayFabDataSync::LastSavedDictEntryName);
     return entry == cloud.Data.end() ? std::nullopt : DateParser::TryParse(entry->second.Value);

@@ -52,10 +52,11 @@ bool HasUnsyncedCoins(const SaveDictionary& cloudSave) {
 
 /// Whether the rule cannot be left to decide by itself: the two saves may be different games, or taking the cloud's
 /// would wipe coins that it has never held.
-bool AreRivals(const SaveDictionary& cloudSave, ConflictResult rule) {
+bool AreRivals(const CloudAnswer& cloud, const SaveDictionary& cloudSave, ConflictResult rule) {
     if (cloudSave.IsEmpty()) return false;
-    const bool wipesPurchase = rule == ConflictResult::UseCloud && Settings::HasKey(SettingKeys::kPurchaseNotUploaded);
-    return Settings::HasKey(SettingKeys::kMergeDue) || wipesPurchase || HasUnsyncedCoins(cloudSave);
+    const bool wipesCoins = rule == ConflictResult::UseCloud && (Settings::HasKey(SettingKeys::kPurchaseNotUploaded) ||
+                                                                 PlayFabConflictDetection::MayBeOwnSave(cloud));
+    return Settings::HasKey(SettingKeys::kMergeDue) || wipesCoins || HasUnsyncedCoins(cloudSave);
 }
 
 void StampLocalSave() {
@@ -110,7 +111,7 @@ struct Download {
         const bool identical = PlayFabDataSync::AreSavesIdentical(LocalSaveSerializer::SerializeLocalSave(), cloudSave);
         const ConflictResult rule = PlayFabConflictDetection::CheckForConflict(cloud);
 
-        if (forceMerge || rule == ConflictResult::Conflict || AreRivals(cloudSave, rule)) {
+        if (forceMerge || rule == ConflictResult::Conflict || AreRivals(cloud, cloudSave, rule)) {
             if (!identical || !cloud.Data.contains(PlayFabDataSync::LastSavedDictEntryName)) {
                 Unsettle();
                 openConflict->emplace(cloud.DataVersion);

@@ -6,6 +6,7 @@
 #include "online/save/LocalSaveSerializer.h"
 #include "online/save/PlayFabDataSync.h"
 #include "online/save/PlayfabDictionarySerializer.h"
+#include "toolkit/DateParser.h"
 #include "toolkit/LerpHelper.h"
 #include "toolkit/RoutineHelper.h"
 
@@ -36,6 +37,9 @@ void UploadQueue::StartNext() {
     // A request that comes during the collection may be for a key that has had its turn.
     const std::size_t requests = waiting_.size();
     const std::string savedTime = Settings::GetString(PlayFabDataSync::LastSavedDictEntryName);
+    if (DateParser::TryParse(savedTime) > DateParser::TryParse(Settings::GetString(SettingKeys::kLatestSent))) {
+        Settings::SetString(SettingKeys::kLatestSent, savedTime);
+    }
     collecting_ = LocalSaveSerializer::SerializeLocalSaveAsync(
         {this, [this, savedTime, requests](const SaveDictionary& save) { Send(save, savedTime, requests); }});
 }
@@ -50,14 +54,17 @@ void UploadQueue::Send(const SaveDictionary& save, const std::string& savedTime,
         {PlayFabDataSync::LastSavedDictEntryName, savedTime},
         {PlayFabDataSync::backendVersionName, PlayFabDataSync::backendVersion},
     };
-    const auto onResult = [this, account = PlayFabUserData::CurrentPlayfabID()](
-                              const platform::UpdateUserDataResult& result) { OnSuccess(account, result.DataVersion); };
+    const auto onResult =
+        [this, savedTime, account = PlayFabUserData::CurrentPlayfabID()](const platform::UpdateUserDataResult& result) {
+            OnSuccess(account, savedTime, result.DataVersion);
+        };
     Backend().UpdateUserData(data, {this, onResult}, {this, &UploadQueue::OnFailure});
 }
 
-void UploadQueue::OnSuccess(const std::string& account, std::uint32_t version) {
+void UploadQueue::OnSuccess(const std::string& account, const std::string& savedTime, std::uint32_t version) {
     if (account == PlayFabUserData::CurrentPlayfabID()) {
         Settings::SetInt(PlayFabDataSync::LastUploadedDataVersionSaveKey, static_cast<int>(version));
+        Settings::SetString(SettingKeys::kLatestSent, savedTime);
         // Every grant asks for an upload, so with none due the cloud has them all.
         if (!IsDue()) Settings::DeleteKey(SettingKeys::kPurchaseNotUploaded);
     }

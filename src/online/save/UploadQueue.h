@@ -30,7 +30,7 @@ public:
 private:
     void StartNext();
     void Send(const SaveDictionary& save, const std::string& savedTime, std::size_t requests);
-    void OnSuccess(const std::string& account, std::uint32_t version);
+    void OnSuccess(const std::string& account, const std::string& savedTime, std::uint32_t version);
     void OnFailure(const platform::BackendError& error);
 
     bool open_ = false;
