@@ -68,6 +68,16 @@ TEST(Settings, AFileThatIsNoDatabaseIsMovedAsideAndNeverOverwritten) {
     EXPECT_EQ(second, "second");
 }
 
+TEST(Settings, AFileWhoseTableHasLostAColumnIsMovedAsideToo) {
+    TestEngine run;
+    run.Restart([&] {
+        SQLite::Database(run.Profile() / "settings.db", SQLite::OPEN_READWRITE)
+            .exec("ALTER TABLE settings RENAME value TO valve");
+    });
+
+    EXPECT_TRUE(std::filesystem::exists(run.Profile() / "settings.db.damaged"));
+}
+
 TEST(Log, ItsFilesStayBounded) {
     TestEngine run;
     for (int i = 0; i < 1500; ++i) engine::Log::Info("{}", std::string(10'000, 'x'));

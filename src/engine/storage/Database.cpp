@@ -3,7 +3,7 @@
 #include <chrono>
 #include <stdexcept>
 
-#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
 #include "engine/core/Log.h"
@@ -26,8 +26,22 @@ void SwitchToWal(SQLite::Database& database) {
     database.exec(kSwitch);  // Throws whatever still stands in the way.
 }
 
+/// SQLite's own check passes a table whose definition is damaged but still parses. Compiling a statement that names
+/// every column does not, and also compiles the table's triggers.
+void CheckColumns(SQLite::Database& database, const std::string& schema) {
+    SQLite::Database model(":memory:", SQLite::OPEN_READWRITE);
+    model.exec(schema);
+    SQLite::Statement tables(
+        model, "SELECT t.name, group_concat(c.name) FROM sqlite_schema t, pragma_table_info(t.name) c GROUP BY t.name");
+    while (tables.executeStep()) {
+        const SQLite::Statement probe(
+            database, fmt::format("INSERT INTO {0} SELECT {1} FROM {0}", tables.getColumn(0).getString(),
+                                  tables.getColumn(1).getString()));
+    }
+}
+
 /// Null for a file that is no sound database.
-std::unique_ptr<SQLite::Database> OpenIfSound(const fs::path& file) {
+std::unique_ptr<SQLite::Database> OpenIfSound(const fs::path& file, const std::string& schema) {
     try {
         auto database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                            kBusyTimeoutMs);
@@ -35,9 +49,13 @@ std::unique_ptr<SQLite::Database> OpenIfSound(const fs::path& file) {
         SwitchToWal(*database);
         // SQLite opens a write-protected file without a word; taking the write lock finds that out now.
         database->exec("PRAGMA synchronous = NORMAL; BEGIN IMMEDIATE; COMMIT");
+        database->exec(schema);
+        CheckColumns(*database, schema);
         return database;
     } catch (const SQLite::Exception& error) {
-        if (error.getErrorCode() == SQLITE_NOTADB || error.getErrorCode() == SQLITE_CORRUPT) return nullptr;
+        // The statements above are right for any sound file, so a plain error is the file's too.
+        const int code = error.getErrorCode();
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR) return nullptr;
         throw std::runtime_error(fmt::format("Cannot open {}: {}", file.string(), error.what()));
     }
 }
@@ -54,10 +72,10 @@ void MoveAside(const fs::path& file) {
 
 }  // namespace
 
-std::unique_ptr<SQLite::Database> OpenDatabase(const fs::path& file) {
-    if (auto database = OpenIfSound(file)) return database;
+std::unique_ptr<SQLite::Database> OpenDatabase(const fs::path& file, const std::string& schema) {
+    if (auto database = OpenIfSound(file, schema)) return database;
     MoveAside(file);
-    if (auto database = OpenIfSound(file)) return database;
+    if (auto database = OpenIfSound(file, schema)) return database;
     throw std::runtime_error("Cannot create " + file.string());
 }
 

@@ -52,8 +52,8 @@ public:
 
 private:
     static std::unique_ptr<SQLite::Database> OpenWithTable(const std::filesystem::path& file) {
-        auto database = OpenDatabase(file);
-        database->exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        auto database =
+            OpenDatabase(file, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
         // A frame never waits for a lock; the next one tries again.
         database->setBusyTimeout(0);
         return database;

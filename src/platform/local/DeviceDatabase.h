@@ -10,7 +10,7 @@ class Database;
 
 namespace platform::local {
 
-/// device.db: what a phone would remember outside the game. Each stand-in keeps its own tables here.
+/// device.db: what a phone would remember outside the game. It holds the tables of all the stand-ins.
 class DeviceDatabase {
 public:
     explicit DeviceDatabase(const std::filesystem::path& file);

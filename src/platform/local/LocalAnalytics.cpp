@@ -24,12 +24,6 @@ std::string ToJson(const std::vector<AnalyticsParameter>& parameters) {
 }  // namespace
 
 LocalAnalytics::LocalAnalytics(DeviceDatabase& database) : database_(database) {
-    database_.Sql().exec(
-        fmt::format("CREATE TABLE IF NOT EXISTS analytics_events ("
-                    "id INTEGER PRIMARY KEY, name TEXT NOT NULL, parameters TEXT NOT NULL);"
-                    "CREATE TRIGGER IF NOT EXISTS drop_oldest_analytics_event AFTER INSERT ON analytics_events "
-                    "BEGIN DELETE FROM analytics_events WHERE id <= new.id - {}; END",
-                    kMaxEvents));
     insert_ = std::make_unique<SQLite::Statement>(database_.Sql(),
                                                   "INSERT INTO analytics_events (name, parameters) VALUES (?, ?)");
 }

@@ -9,11 +9,7 @@
 
 namespace platform::local {
 
-LocalNotificationCenter::LocalNotificationCenter(DeviceDatabase& database) : database_(database) {
-    database_.Sql().exec(
-        "CREATE TABLE IF NOT EXISTS notifications (id INTEGER PRIMARY KEY, channel TEXT, title TEXT, text TEXT, "
-        "fire_ticks INTEGER, color INTEGER, icon TEXT, cancel_when_tapped INTEGER)");
-}
+LocalNotificationCenter::LocalNotificationCenter(DeviceDatabase& database) : database_(database) {}
 
 int LocalNotificationCenter::Send(const Notification& notification, const std::string& channelId) {
     if (!channels_.contains(channelId)) throw std::invalid_argument("No notification channel has the id " + channelId);

@@ -30,9 +30,6 @@ private:
 }  // namespace
 
 LocalStore::LocalStore(DeviceDatabase& database) : database_(database) {
-    database_.Sql().exec(
-        "CREATE TABLE IF NOT EXISTS store_transactions ("
-        "id TEXT PRIMARY KEY, product TEXT NOT NULL, finished INTEGER NOT NULL DEFAULT 0)");
     for (const auto& product : engine::Assets::Config("catalogue")) {
         listings[product.at("id")] = {product.at("title"), product.at("description"), product.at("price")};
     }
