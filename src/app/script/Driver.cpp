@@ -1,5 +1,6 @@
 #include "app/script/Driver.h"
 
+#include <numeric>
 #include <ostream>
 #include <stdexcept>
 
@@ -31,6 +32,23 @@ constexpr int kPauseShare = 1;
 constexpr int kOfflineShare = 1;
 constexpr int kOnlineShare = 4;
 constexpr double kLongestRandomWait = 2;
+
+/// How likely a button is to get a random tap. With even odds, most taps would go to the shop and few hands would be
+/// played, no video would be watched to its end, and the account would soon be deleted.
+constexpr int kUsualAppeal = 10;
+constexpr int kAppealOfWaiting = 5;
+constexpr std::pair<std::string_view, int> kAppeals[] = {
+    {"DealButton", 200},        {"DrawButton", 100}, {"BetMaxButton", 30},  {"CloseButton", 50},
+    {"LimitedAdButton", 50},    {"SheetCancel", 2},  {"AddCoinsButton", 3}, {"OptionsButton", 4},
+    {"DeleteAccountButton", 5}, {"YesButton", 3},
+};
+
+int AppealOf(const ScreenSurvey::Reachable& button) {
+    for (const auto& [name, appeal] : kAppeals) {
+        if (button.object->name == name) return appeal;
+    }
+    return kUsualAppeal;
+}
 
 /// Unwinds a command when the window is closed under it.
 struct QuitRequested {};
@@ -136,7 +154,11 @@ void Driver::MakeRandomInput() {
     }
     if (!rolled(kWaitShare)) {
         const auto buttons = ScreenSurvey::Buttons();
-        if (!buttons.empty()) return TapAt(buttons[chance_.Range(0, static_cast<int>(buttons.size()))].point);
+        roll = chance_.Range(
+            0, std::transform_reduce(buttons.begin(), buttons.end(), kAppealOfWaiting, std::plus(), AppealOf));
+        for (const auto& button : buttons) {
+            if (rolled(AppealOf(button))) return TapAt(button.point);
+        }
     }
     // Mostly short, so that inputs also land in the middle of things.
     const double share = chance_.Value();
