@@ -5,6 +5,10 @@ set -euo pipefail
 profile=$(mktemp -d)
 trap 'kill "$game" 2>/dev/null || true; rm -rf "$profile"' EXIT
 
+# In a sanitized build: SDL leaves the D-Bus library's own tables allocated at exit.
+echo 'leak:libdbus-1' >"$profile/known-leaks"
+export LSAN_OPTIONS=suppressions=$profile/known-leaks
+
 coproc player { SDL_AUDIODRIVER=dummy exec "$1" --profile "$profile" --seed 1 --size 800x450 --script -; }
 game=$player_PID
 exec {commands}>&"${player[1]}" {answers}<&"${player[0]}"

@@ -1,34 +1,15 @@
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <sys/types.h>
+#include "support/ChildProcess.h"
 
-/// A run of the program cardhall-backend. It is killed with this object, or with the test.
-class BackendTool {
+/// A run of the program cardhall-backend.
+class BackendTool : public ChildProcess {
 public:
-    explicit BackendTool(std::vector<std::string> arguments);
-    BackendTool(const BackendTool&) = delete;
-    ~BackendTool();
-
-    /// The next line of its output and its errors, with the line break; empty once it has ended.
-    std::string ReadLine();
-    void Signal(int signal) const;
-
-    struct Outcome {
-        /// -1 when a signal ended it.
-        int status;
-        std::string output;
-    };
-    /// Waits for its end.
-    Outcome Finish();
-
-private:
-    pid_t process_ = 0;
-    std::FILE* output_ = nullptr;
+    explicit BackendTool(std::vector<std::string> arguments) : ChildProcess("cardhall-backend", std::move(arguments)) {}
 };
 
 /// `cardhall-backend serve` on a free port: `TestGame game({.backend = server.Address()})`.
