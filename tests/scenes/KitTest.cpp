@@ -113,7 +113,7 @@ void ExpectAllDifferent(const std::vector<Sprite>& sprites) {
 
 TEST_F(KitTest, EveryCardVariantAndIconHasAPictureOfItsOwn) {
     using enum art::CardShape;
-    for (auto shape : {Portrait, Square, Small}) ExpectAllDifferent(art::CardFaces(shape));
+    for (auto shape : {Portrait, Square, Wide, Small}) ExpectAllDifferent(art::CardFaces(shape));
     for (int code : {-1, cards::kCodeCount}) EXPECT_THROW(art::CardFace(code, Portrait), std::out_of_range);
 
     std::vector<Sprite> pictures;

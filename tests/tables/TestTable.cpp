@@ -23,7 +23,7 @@ namespace {
 int CodeOf(const CardView& card) {
     const Image& face = card.faceImage->Require<Image>();
     if (!face.Object().IsActiveInHierarchy() || face.color.a == 0) return -1;
-    for (auto shape : {art::CardShape::Square, art::CardShape::Portrait, art::CardShape::Small}) {
+    for (auto shape : {art::CardShape::Square, art::CardShape::Portrait, art::CardShape::Wide, art::CardShape::Small}) {
         for (int code = 0; code < cards::kCodeCount; ++code) {
             if (face.sprite == art::CardFace(code, shape)) return code;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -11,12 +13,18 @@ public:
     float spacing = 0;
     /// Kept free at the left and at the right.
     Insets padding;
+    /// Shares any room that is left among the children, in proportion to the widths that they came with.
+    bool widensChildren = false;
 
     void Arrange();
 
 private:
     void OnEnable() override { Arrange(); }
     void LateUpdate() override { Arrange(); }
+
+    void WidenChildren(float room);
+
+    std::vector<float> ownWidths_;
 };
 
 }  // namespace engine

@@ -46,8 +46,12 @@ struct Cut {
     Spot wildBanner;
 };
 
-constexpr Cut kPortrait{{{-80, 122}, 116}, {{-80, 36}, 64}, {{26, -74}, 176}, {{20, -72}, 206}, 230, {{0, -134}, 240}};
-constexpr Cut kSquare{{{-81, 64}, 108}, {{-81, -18}, 60}, {{46, -38}, 138}, {{40, -24}, 172}, 178, {{0, -78}, 216}};
+/// In the order of `CardShape`.
+constexpr Cut kCuts[] = {
+    {{{-80, 122}, 116}, {{-80, 36}, 64}, {{26, -74}, 176}, {{20, -72}, 206}, 230, {{0, -134}, 240}},
+    {{{-76, 66}, 104}, {{-76, -12}, 56}, {{39, -40}, 136}, {{35, -32}, 160}, 170, {{0, -80}, 208}},
+    {{{-84, 46}, 98}, {{-84, -28}, 54}, {{48, -18}, 126}, {{42, 0}, 158}, 144, {{42, -66}, 156}},
+};
 
 /// The distance of the gold hairline from a card's edge; the court figures stand on it.
 constexpr float kBorder = 9;
@@ -147,7 +151,7 @@ Sprite CardFace(int code, CardShape shape) {
     if (code < 0 || code >= cards::kCodeCount) throw std::out_of_range("No card has the code " + std::to_string(code));
     const Vec2 size = CardSize(shape);
     if (shape == CardShape::Small) return Sprite::Compose(size, SmallFace(code, size));
-    return Sprite::Compose(size, LargeFace(code, shape == CardShape::Portrait ? kPortrait : kSquare, size));
+    return Sprite::Compose(size, LargeFace(code, kCuts[static_cast<int>(shape)], size));
 }
 
 std::vector<Sprite> CardFaces(CardShape shape) {

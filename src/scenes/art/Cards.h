@@ -12,12 +12,14 @@ enum class CardShape {
     Portrait,
     /// A cell of the reels.
     Square,
+    /// For hands that lie in full-width rows.
+    Wide,
     /// Rank over suit and nothing else, for the hands that are too small for a picture.
     Small,
 };
 
 constexpr engine::Vec2 CardSize(CardShape shape) {
-    constexpr engine::Vec2 kSizes[] = {{270, 370}, {268, 245}, {88, 125}};
+    constexpr engine::Vec2 kSizes[] = {{270, 370}, {251, 245}, {266, 200}, {88, 125}};
     return kSizes[static_cast<int>(shape)];
 }
 

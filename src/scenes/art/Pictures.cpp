@@ -27,6 +27,7 @@ struct ChipColor {
     std::uint32_t rgb;
 };
 
+constexpr Vec2 kChipSize{160, 160};
 constexpr double kCoinsPerDollar = 100;
 constexpr double kFirstHighRoller = 500;
 constexpr ChipColor kChipColors[] = {
@@ -36,13 +37,6 @@ constexpr ChipColor kChipColors[] = {
 };
 
 }  // namespace
-
-Sprite Logo() {
-    return Sprite::Compose(
-        {1400, 620},
-        {Piece(Sprite::Load("logo-plaque"), {}, 1400), GoldLettering("Velmora", Font::Title, 290, {0, 28}, 1100),
-         Lettering("C A R D H A L L", Font::Button, 88, palette::kIvory, {0, -186}, 760)});
-}
 
 Sprite RoyalFan() {
     Layers layers;
@@ -64,7 +58,7 @@ Sprite SpinMode() {
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < kHandSize; ++column) {
             const Vec2 place{136.0f * static_cast<float>(column - 2), 126.0f * static_cast<float>(1 - row)};
-            layers.push_back(Piece(CardFace(kGrid[row][column], CardShape::Square), place, 128));
+            layers.push_back(Spread(CardFace(kGrid[row][column], CardShape::Square), {128, 118}, place));
         }
     }
     layers.push_back(Spread(Sprite::Load("mode-payline"), kModeSize));
@@ -90,10 +84,12 @@ Sprite Chip(double coinsPerCredit, bool active) {
                                                                : fmt::format("${}", coinsPerCredit / kCoinsPerDollar);
     Layers layers{Piece(Lacquered(highRoller ? "chip-high-roller" : "chip", light, Mix(light, kBlack, 0.4f)), {}, 160),
                   Lettering(value, Font::Figures, 52, highRoller ? palette::kGoldLight : palette::kInk, {0, 2}, 88)};
-    if (!active) {
-        for (SpriteLayer& layer : layers) layer.color = layer.color * Color::Rgb(0xa4a8c4);
-    }
-    return Sprite::Compose({160, 160}, std::move(layers));
+    const Sprite chip = Sprite::Compose(kChipSize, std::move(layers));
+    if (active) return chip;
+
+    SpriteLayer setBack = Piece(chip, {}, 0.82f * kChipSize.x);
+    setBack.color = Color::Rgb(0xb4b8d0);
+    return Sprite::Compose(kChipSize, {setBack});
 }
 
 Sprite Coin() {
@@ -110,9 +106,8 @@ Sprite VideoOffer() {
                             Piece(Coin(), {84, -142}, 92, 10), Piece(Coin(), {138, -104}, 116, -12)});
 }
 
-Sprite Star(bool lit) {
-    if (lit) return Sprite::Load("emblem-star");
-    return Sprite::Load("star-unlit");
+Sprite Star() {
+    return Sprite::Load("emblem-star");
 }
 
 Sprite Cloud() {

@@ -5,15 +5,13 @@
 /// The game's pictures. Each has a shape of its own, given as width by height, and can be shown at any size.
 namespace art {
 
-/// The game's name with its crest, 1400 by 620.
-engine::Sprite Logo();
 /// A royal flush spread out, 1200 by 520.
 engine::Sprite RoyalFan();
 /// The two game modes, 760 by 520.
 engine::Sprite SpinMode();
 engine::Sprite MultiHandMode();
 
-/// The chip of a credit value, square. One that is not `active` is faded.
+/// The chip of a credit value, square. One that is not `active` is smaller and faded.
 engine::Sprite Chip(double coinsPerCredit, bool active = true);
 
 /// Square.
@@ -31,7 +29,7 @@ engine::Sprite BucketFill(int level);
 /// These are all square.
 engine::Sprite GiftBox();
 engine::Sprite VideoOffer();
-engine::Sprite Star(bool lit = true);
+engine::Sprite Star();
 engine::Sprite Cloud();
 engine::Sprite Phone();
 engine::Sprite Shield();

@@ -1,5 +1,7 @@
 #include "scenes/art/Theme.h"
 
+#include <algorithm>
+
 #include "rules/Cards.h"
 #include "scenes/art/Layers.h"
 #include "scenes/art/Palette.h"
@@ -23,7 +25,7 @@ Sprite LogoCards(const Theme& theme, int aceSuit, float lean) {
 Sprite Plate(const Theme& theme, float gripSide) {
     const Vec2 size = CardSize(CardShape::Square);
     return Sprite::Compose(size, {Spread(Lacquered("plate", theme.light, theme.dark), size),
-                                  Piece(Lacquered("crest", theme.light, theme.dark), {0, -8 * gripSide}, 150),
+                                  Piece(Lacquered("crest", theme.light, theme.dark), {0, -4 * gripSide}, 136),
                                   Piece(Sprite::Load("plate-grip"), {0, 104 * gripSide}, 96)});
 }
 
@@ -36,8 +38,9 @@ Sprite Theme::CardBack(CardShape shape) const {
         return Sprite::Compose(size, {Spread(Lacquered("card-back-small", light, dark), size), Piece(spade, {}, 32)});
     }
     const std::string_view art = shape == CardShape::Portrait ? "card-back" : "card-back-square";
+    const float crest = std::min(160.0f, 0.64f * size.y);
     return Sprite::Compose(
-        size, {Spread(Lacquered(art, light, dark), size), Piece(Lacquered("crest", light, dark), {}, 160)});
+        size, {Spread(Lacquered(art, light, dark), size), Piece(Lacquered("crest", light, dark), {}, crest)});
 }
 
 Sprite Theme::TopPlate() const {

@@ -86,7 +86,7 @@ Sprite VariantFan(Paytables::PaytableType variant, float width) {
     // What the last card, which shows whole and leans out, takes of the width.
     constexpr float kLastCard = 280;
     // Any wider, and the cards would hide the backdrop.
-    constexpr float kWidestSpread = 570;
+    constexpr float kWidestSpread = 680;
     const Look& look = LookOf(variant);
     const auto gaps = static_cast<float>(look.hand.size() - 1);
     Layers layers;

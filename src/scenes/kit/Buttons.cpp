@@ -19,6 +19,7 @@ constexpr float kPressedShade = 0.78f;
 constexpr float kDisabledOpacity = 0.45f;
 /// A button's face less its rim and the shadow under it.
 constexpr Insets kFaceMargins{8, 6, 8, 14};
+constexpr float kSideShare = 0.05f;
 
 void SinkWhilePressed(engine::Button& button, SceneObject& object) {
     button.onStateChanged.AddListener(button, [&object, depth = 0.0f](State state) mutable {
@@ -30,28 +31,31 @@ void SinkWhilePressed(engine::Button& button, SceneObject& object) {
 float CaptionSize(const Face& face, float height) {
     if (face.textSize > 0) return face.textSize;
     const bool twoLines = face.caption.find('\n') != std::string::npos;
-    return twoLines ? std::min(0.37f * height, 52.0f) : std::min(0.6f * height, 58.0f);
+    return twoLines ? std::min(0.37f * height, 52.0f) : std::min(0.6f * height, 66.0f);
 }
 
 void AddCaptionAndIcon(PushButton& button, SceneObject& content, const Face& face) {
     const float height = content.Size().y;
     const Type type = Heading(CaptionSize(face, height)).On(face.tone);
-    Insets margins{18, 2, 18, 2};
+    // The margins grow a little with the button's width.
+    RectTransform text = Between({kSideShare, 0}, {1 - kSideShare, 1}, {4, 2, 4, 2});
     if (face.picture || face.icon != art::Icon::None) {
         const float side = face.picture ? 0.8f * height : face.caption.empty() ? 0.68f * height : 0.56f * height;
-        const RectTransform place =
-            face.caption.empty() ? Centered({side, side}) : Pinned(anchor::kLeft, {side, side}, {margins.left, 0});
+        RectTransform place = Centered({side, side});
+        if (!face.caption.empty()) {
+            place = {{kSideShare, 0.5f}, {kSideShare, 0.5f}, anchor::kLeft, {}, {side, side}};
+            text = Between(text.anchorMin, text.anchorMax, {side + 12, 2, 4, 2});
+        }
         button.icon = face.picture ? &Picture(content, face.picture, place)
                                    : &Picture(content, art::Glyph(face.icon), place, type.color);
-        if (!face.caption.empty()) margins.left += side + 8;
     }
-    button.caption = &Label(content, face.caption, type, Stretched(margins));
+    button.caption = &Label(content, face.caption, type, text);
 }
 
-SceneObject& SwitchPicture(SceneObject& parent, bool on) {
-    SceneObject& picture = parent.AddChild(on ? "On" : "Off");
+SceneObject& SwitchPicture(SceneObject& parent, const RectTransform& rect, bool on) {
+    SceneObject& picture = parent.AddChild(on ? "On" : "Off", rect);
     const Vec2 side = on ? anchor::kRight : anchor::kLeft;
-    const float height = picture.Size().y;
+    const float height = kSwitchSize.y;
     Fill(picture, InTone("switch", on ? Green : Grey));
     Picture(picture, Sprite::Load("switch-knob"), Pinned(side, {height, height}));
     Label(picture, on ? "ON" : "OFF", Heading(0.34f * height).In(on ? palette::kIvory : palette::kMist),
@@ -104,11 +108,10 @@ engine::Button& Pressable(SceneObject& object, Callback<> onClick) {
     return button;
 }
 
-Toggle& Switch(SceneObject& parent, std::string name, const RectTransform& rect, Callback<bool> onChanged) {
-    SceneObject& object = parent.AddChild(std::move(name), rect);
+Toggle& Switch(SceneObject& object, Vec2 position, Callback<bool> onChanged) {
     auto& toggle = object.Add<Toggle>();
-    SceneObject& off = SwitchPicture(object, false);
-    SceneObject& on = SwitchPicture(object, true);
+    SceneObject& off = SwitchPicture(object, Centered(kSwitchSize, position), false);
+    SceneObject& on = SwitchPicture(object, Centered(kSwitchSize, position), true);
     on.SetActive(false);
     toggle.onValueChanged.AddListener(toggle, [&toggle, &on, &off] {
         on.SetActive(toggle.IsOn());

@@ -52,9 +52,8 @@ engine::Button& Pressable(engine::SceneObject& object, engine::Callback<> onClic
 engine::Sprite ButtonSprite(Tone tone);
 
 inline constexpr engine::Vec2 kSwitchSize{190, 96};
-/// An on/off switch, best at `kSwitchSize`. It starts off.
-engine::Toggle& Switch(engine::SceneObject& parent, std::string name, const engine::RectTransform& rect,
-                       engine::Callback<bool> onChanged = {});
+/// Makes all of `object` an on/off switch, whose slider lies at `position`. It starts off.
+engine::Toggle& Switch(engine::SceneObject& object, engine::Vec2 position, engine::Callback<bool> onChanged);
 
 /// A dropdown without options. Its list unfolds downwards, over whatever was added before it, with room for `rows`.
 engine::Dropdown& Dropdown(engine::SceneObject& parent, std::string name, const engine::RectTransform& rect, int rows,

@@ -31,6 +31,17 @@ class Chase : public Component {
     }
 };
 
+class ShownWhile : public Component {
+public:
+    explicit ShownWhile(std::function<bool()> condition) : condition_(std::move(condition)) {}
+
+private:
+    void OnEnable() override { LateUpdate(); }
+    void LateUpdate() override { Object().opacity = condition_() ? 1 : 0; }
+
+    std::function<bool()> condition_;
+};
+
 struct Glint {
     Vec2 place;
     float size;
@@ -92,6 +103,10 @@ void Bob(SceneObject& object) {
         const float wanted = 7 * std::sin(time * kTurn);
         object.rect.anchoredPosition.y += wanted - std::exchange(lift, wanted);
     });
+}
+
+void ShowWhile(SceneObject& object, std::function<bool()> condition) {
+    object.Add<ShownWhile>(std::move(condition));
 }
 
 }  // namespace kit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/ui/Animator.h"
@@ -17,5 +18,7 @@ engine::Animator& Sparkles(engine::SceneObject& parent, const engine::RectTransf
 void Pulse(engine::SceneObject& object);
 /// Makes an object float up and down a little around its place.
 void Bob(engine::SceneObject& object);
+/// Makes an object transparent in every frame in which `condition` does not hold.
+void ShowWhile(engine::SceneObject& object, std::function<bool()> condition);
 
 }  // namespace kit

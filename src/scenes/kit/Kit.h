@@ -10,5 +10,6 @@
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Effects.h"
 #include "scenes/kit/Labels.h"
+#include "scenes/kit/Logo.h"
 #include "scenes/kit/Popup.h"
 #include "scenes/kit/Surfaces.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "scenes/art/Layers.h"
 #include "scenes/art/Palette.h"
 #include "scenes/art/Pictures.h"
 
@@ -10,8 +11,13 @@ using namespace engine;
 namespace kit {
 namespace {
 
+/// The coin, with some air between it and the figure before it.
+Sprite InlineCoin() {
+    return Sprite::Compose({108, 100}, {art::Piece(art::Coin(), {9, 0}, 90)});
+}
+
 Type Plain(Font font, float size, Color color) {
-    return {{.font = font, .size = size, .sprites = {art::Coin(), Sprite::Load("separator")}}, color};
+    return {{.font = font, .size = size, .sprites = {InlineCoin(), Sprite::Load("separator")}}, color};
 }
 
 Type Shadowed(Font font, float size, Color color) {
@@ -84,6 +90,15 @@ Type Body(float size) {
 
 Text& Label(SceneObject& parent, std::string text, const Type& type, const RectTransform& rect) {
     return parent.AddChild("Label", rect).Add<Text>(std::move(text), type.style, type.color);
+}
+
+Text& Subtitle(Text& title, std::string text) {
+    RectTransform& rect = title.Object().rect;
+    const float margin = -rect.sizeDelta.x / 2;
+    rect = Stretched({margin, 2, margin, 58});
+    title.style = Title(88).style;
+    return Label(*title.Object().Parent(), std::move(text), Caption(38).In(palette::kIvory),
+                 Stretched({margin, 112, margin, 14}));
 }
 
 }  // namespace kit

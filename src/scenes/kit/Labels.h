@@ -41,5 +41,7 @@ Type Body(float size = 50);
 
 engine::Text& Label(engine::SceneObject& parent, std::string text, const Type& type,
                     const engine::RectTransform& rect = engine::Stretched());
+/// Makes the title of a top bar smaller and moves it up, and puts a line under it. A title may have several, in turn.
+engine::Text& Subtitle(engine::Text& title, std::string text);
 
 }  // namespace kit

@@ -70,7 +70,7 @@ PopupFrame Popup(SceneObject& parent, std::string name, std::string title, Vec2 
     panel.Add<PopsIn>();
     Fill(panel, Sprite::Load("panel-light"), Between({0.06f, 1}, {0.94f, 1}, {0, 12, 0, -172}));
     Divider(panel, Between({0.1f, 1}, {0.9f, 1}, {0, 154, 0, -178}));
-    Text& heading = Label(panel, std::move(title), Title(100), Between({0, 1}, {1, 1}, {170, 20, 170, -156}));
+    Text& heading = Label(panel, std::move(title), Title(100), Between({0, 1}, {1, 1}, {170, 14, 170, -148}));
     return {root, panel, panel.AddChild("Content", Stretched(kPopupMargins)), heading};
 }
 

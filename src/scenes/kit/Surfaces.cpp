@@ -51,7 +51,16 @@ SceneObject& TopBar(SceneObject& canvas) {
 }
 
 SceneObject& BottomBar(SceneObject& canvas) {
-    return Surface(canvas, "BottomBar", Across(anchor::kBottom, kBottomBarHeight), Sprite::Load("bar-bottom"));
+    SceneObject& bar =
+        Surface(canvas, "BottomBar", Across(anchor::kBottom, kBottomBarHeight), Sprite::Load("bar-bottom"));
+    return bar.AddChild("Buttons", {{0.15f, 0.5f}, {0.85f, 0.5f}, anchor::kCenter, {0, -6}, {548, kBarButtonHeight}});
+}
+
+HorizontalLayoutGroup& FillWithRow(SceneObject& object, float gap) {
+    auto& row = object.Add<HorizontalLayoutGroup>();
+    row.spacing = gap;
+    row.widensChildren = true;
+    return row;
 }
 
 SceneObject& Panel(SceneObject& parent, std::string name, const RectTransform& rect) {
@@ -86,8 +95,8 @@ SceneObject& Divider(SceneObject& parent, const RectTransform& rect) {
 
 Labelled Meter(SceneObject& parent, std::string name, std::string caption, const RectTransform& rect) {
     SceneObject& well = Well(parent, std::move(name), rect);
-    Label(well, std::move(caption), Caption(30).Left(), Between({0, 0.62f}, anchor::kTopRight, {22, 8, 22, 0}));
-    return {well, Label(well, "", Figures(72).Right(), Between(anchor::kBottomLeft, {1, 0.72f}, {22, 0, 24, 4}))};
+    Label(well, std::move(caption), Caption(28).Left(), Between({0, 0.61f}, anchor::kTopRight, {22, 8, 22, 0}));
+    return {well, Label(well, "", Figures(68).Right(), Between(anchor::kBottomLeft, {1, 0.7f}, {22, 0, 24, 0}))};
 }
 
 Labelled Badge(SceneObject& parent, std::string name, std::string text, const RectTransform& rect, Tone tone) {

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Text.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "scenes/kit/Tone.h"
 
 /// What a screen is furnished with. Each function adds one child to `parent`; none of these takes presses.
@@ -14,6 +15,7 @@ enum Layer { ScreenLayer = 0, PopupLayer = 10, KeptPopupLayer = 20, ActivityLaye
 
 inline constexpr float kTopBarHeight = 170;
 inline constexpr float kBottomBarHeight = 230;
+inline constexpr float kBarButtonHeight = 170;
 
 /// A sprite that keeps its shape inside `rect`.
 engine::Image& Picture(engine::SceneObject& parent, engine::Sprite sprite,
@@ -25,7 +27,10 @@ engine::Image& Fill(engine::SceneObject& parent, engine::Sprite sprite,
 /// The backdrop of a whole screen. Its `color` is a theme's `room`, at first the lobby's.
 engine::Image& Room(engine::SceneObject& canvas);
 engine::SceneObject& TopBar(engine::SceneObject& canvas);
+/// Returns the row that its buttons fill: 2000 wide on the narrowest canvas, and most of what a wider one adds.
 engine::SceneObject& BottomBar(engine::SceneObject& canvas);
+/// Makes `object` keep its active children, which are `Centered` boxes, in a row that they fill from end to end.
+engine::HorizontalLayoutGroup& FillWithRow(engine::SceneObject& object, float gap);
 
 /// A dark board in a gold frame, whose rim is 12 wide.
 engine::SceneObject& Panel(engine::SceneObject& parent, std::string name, const engine::RectTransform& rect);
@@ -50,7 +55,7 @@ struct Labelled {
     engine::Text& text;
 };
 
-/// A recess, about 125 high, with a caption in its corner and a gold figure.
+/// A recess, about 115 high, with a caption in its corner and a gold figure.
 Labelled Meter(engine::SceneObject& parent, std::string name, std::string caption, const engine::RectTransform& rect);
 /// A pill with a word or two on it: "HELD". `rect` has a fixed height.
 Labelled Badge(engine::SceneObject& parent, std::string name, std::string text, const engine::RectTransform& rect,

@@ -1,6 +1,5 @@
 #include "scenes/lobby/LobbyScene.h"
 
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "lobby/CoinText.h"
 #include "lobby/ads/SpecialWatchAdPopup.h"
 #include "lobby/ads/UILimitedAdButton.h"
@@ -30,14 +29,12 @@ constexpr float kStripY = kit::kBottomBarHeight + 22;
 constexpr float kStripTop = kStripY + kCreditStripSize.y;
 
 constexpr RectTransform BarButton(float width) {
-    return Centered({width, 168}, {0, -6});
+    return Centered({width, kit::kBarButtonHeight});
 }
 
-/// A box beside the credit strip: -1 for the left, 1 for the right.
-constexpr RectTransform BesideStrip(float side) {
-    constexpr Vec2 kSize{430, kCreditStripSize.y};
-    return Pinned(anchor::kBottom, kSize, {side * ((kCreditStripSize.x + kSize.x) / 2 + 26), kStripY});
-}
+constexpr Vec2 kOfferSize{410, kCreditStripSize.y};
+constexpr RectTransform kOffer =
+    Pinned(anchor::kBottom, kOfferSize, {(kCreditStripSize.x + kOfferSize.x) / 2 + 16, kStripY});
 
 void AddTopBar(SceneObject& canvas, ModuleSelection& lobby) {
     constexpr Vec2 kSquare{124, 130};
@@ -47,13 +44,9 @@ void AddTopBar(SceneObject& canvas, ModuleSelection& lobby) {
     kit::Button(bar, "SelectAGameButton", Pinned(anchor::kLeft, {420, kSquare.y}, {kMargin + kSquare.x + 20, 0}),
                 {.caption = "SELECT A GAME", .textSize = 42}, {&lobby, &ModuleSelection::SelectAGameButtonPressed});
 
-    kit::Label(bar, "Velmora Cardhall", kit::Title(92), Pinned(anchor::kTop, {760, 112}, {0, -2}));
-    const auto logo = [&bar](std::string mode) {
-        const kit::Type type = kit::Caption(38).In(palette::kIvory);
-        return &kit::Label(bar, std::move(mode), type, Pinned(anchor::kBottom, {760, 46}, {0, 14})).Object();
-    };
-    lobby.logoSpin = logo(std::string(kSpinModeName) + "<sprite=1>Spin Poker");
-    lobby.logoMulti = logo(std::string(kMultiHandModeName) + "<sprite=1>Video Poker");
+    Text& title = kit::Label(bar, "Velmora Cardhall", kit::Title(), Stretched({640, 0, 640, 0}));
+    lobby.logoSpin = &kit::Subtitle(title, std::string(kSpinModeName) + "<sprite=1>Spin Poker").Object();
+    lobby.logoMulti = &kit::Subtitle(title, std::string(kMultiHandModeName) + "<sprite=1>Video Poker").Object();
 
     const RectTransform meter = Pinned(anchor::kRight, {420, 122}, {-kMargin - kSquare.x - 20, 3});
     lobby.coinsText = &kit::Meter(bar, "Balance", "BALANCE", meter).text;
@@ -68,7 +61,7 @@ void AddLogins(SceneObject& row, ModuleSelection& lobby) {
              .Object();
     lobby.facebookToolTip = &kit::Bubble(*lobby.facebookLoginButton, "FacebookToolTip",
                                          "Log in and get\n" + CoinText(ModuleSelection::kFacebookLoginReward),
-                                         Pinned(anchor::kTop, {340, 130}, {0, 176}))
+                                         Pinned(anchor::kTop, {300, 130}, {0, 176}))
                                  .object;
     kit::Bob(*lobby.facebookToolTip);
     lobby.inviteButton =
@@ -85,13 +78,24 @@ void AddLogins(SceneObject& row, ModuleSelection& lobby) {
     apple.buttonFace->SetActive(false);
 }
 
+void AddFreeCoins(SceneObject& row, ModuleSelection& lobby) {
+    Text& label = *kit::Button(row, "FreeCoinsButton", BarButton(560),
+                               {.caption = "FREE\nCOINS", .tone = kit::Green, .picture = art::GiftBox()},
+                               {&lobby, &ModuleSelection::FreeCoinsButtonPressed})
+                       .caption;
+    // However wide the button grows, the label breaks after the amount.
+    label.Object().rect = Centered({410, 140}, label.Object().rect.anchoredPosition);
+    label.style.wrap = true;
+    lobby.freeCoinsButtonText = &label;
+}
+
 void AddBucket(SceneObject& row) {
-    auto& button = kit::Button(row, "Bucket", BarButton(440), {.tone = kit::Purple});
+    auto& button = kit::Button(row, "Bucket", BarButton(420), {.tone = kit::Purple});
     auto& widget = button.Object().Add<LobbyGoldenBucket>();
     button.onClick.AddListener(&widget, &LobbyGoldenBucket::OnBucketPressed);
 
     SceneObject& body = *button.body;
-    widget.bucket = &BucketPicture(body, Pinned(anchor::kBottomLeft, {150, 165}, {14, 18}));
+    widget.bucket = &BucketPicture(body, Pinned(anchor::kBottomLeft, {132, 145}, {26, 18}));
     kit::Label(body, "GOLDEN BUCKET", kit::Caption(32).In(palette::kIvory), Stretched({166, 22, 22, 104}));
     widget.goldenBucketValueText = &kit::Label(body, "", kit::Figures(62), Stretched({166, 60, 22, 26}));
     widget.goldenBucketButtonText =
@@ -100,20 +104,13 @@ void AddBucket(SceneObject& row) {
 }
 
 void AddBottomBar(SceneObject& canvas, ModuleSelection& lobby) {
-    SceneObject& row = kit::BottomBar(canvas).AddChild("Buttons");
-    auto& layout = row.Add<HorizontalLayoutGroup>();
-    layout.spacing = 22;
-    layout.padding = Insets::All(kMargin);
+    SceneObject& row = kit::BottomBar(canvas);
+    kit::FillWithRow(row, 18);
 
     AddLogins(row, lobby);
     kit::Button(row, "MoreGamesButton", BarButton(340), {"MORE\nGAMES", kit::Blue, Icon::Tasks},
                 {&lobby, &ModuleSelection::MoreGamesButtonPressed});
-    lobby.freeCoinsButtonText =
-        kit::Button(row, "FreeCoinsButton", BarButton(600),
-                    {.caption = "FREE COINS", .tone = kit::Green, .picture = art::GiftBox(), .textSize = 48},
-                    {&lobby, &ModuleSelection::FreeCoinsButtonPressed})
-            .caption;
-    lobby.freeCoinsButtonText->style.wrap = true;
+    AddFreeCoins(row, lobby);
     lobby.watchAdModules = {&kit::Button(row, "WatchVideoButton", BarButton(340),
                                          {"WATCH\nVIDEO", kit::Blue, Icon::Video},
                                          {&lobby, &ModuleSelection::WatchVideoButtonPressed})};
@@ -166,8 +163,7 @@ void BuildLobbyScene(SceneObject& root) {
     AddMachineLists(canvas, Stretched({.top = kit::kTopBarHeight + 20, .bottom = kStripTop}), lobby);
     AddTopBar(canvas, lobby);
     auto& strip = BuildCreditStrip(canvas, Pinned(anchor::kBottom, kCreditStripSize, {0, kStripY}));
-    kit::Label(canvas, "CREDIT\nVALUE", kit::Caption(38).Right(), BesideStrip(-1));
-    SceneObject& offers = canvas.AddChild("Offers", BesideStrip(1));
+    SceneObject& offers = canvas.AddChild("Offers", kOffer);
     AddBottomBar(canvas, lobby);
     lobby.gameModeSelection = &BuildModeChooser(canvas, lobby);
 

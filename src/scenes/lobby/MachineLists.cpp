@@ -51,12 +51,13 @@ std::vector<kit::VariantLook> LoadMachines() {
     return machines;
 }
 
-/// The place of a page's machine. A row that is not full is centred.
+/// The place of a page's machine. The rows share a page that is not full evenly, and are centred.
 RectTransform Cell(int index, int machinesOnPage) {
-    const int row = index / kColumns;
-    const int inRow = std::min(kColumns, machinesOnPage - row * kColumns);
+    const int perRow = (machinesOnPage + kRows - 1) / kRows;
+    const int row = index / perRow;
+    const int inRow = std::min(perRow, machinesOnPage - row * perRow);
     const Vec2 size{1.0f / kColumns, 1.0f / kRows};
-    const Vec2 corner = size * Vec2{static_cast<float>(index % kColumns) + static_cast<float>(kColumns - inRow) / 2,
+    const Vec2 corner = size * Vec2{static_cast<float>(index % perRow) + static_cast<float>(kColumns - inRow) / 2,
                                     static_cast<float>(kRows - 1 - row)};
     return Between(corner, corner + size, Insets::All(kGap / 2));
 }
@@ -84,7 +85,7 @@ void AddMultiHandMachine(SceneObject& grid, const RectTransform& cell, kit::Vari
         auto& button =
             kit::Button(tile, std::string(Paytables::ValueName(look.variant)) + count,
                         Pinned(anchor::kTopRight, kHandsButton, offset),
-                        {.caption = count + " HANDS", .tone = look.highRoller ? kit::Gold : kit::Blue, .textSize = 31});
+                        {.caption = count + " HANDS", .tone = look.highRoller ? kit::Gold : kit::Blue, .textSize = 33});
         LeadToTable(button, look.variant, hands, lobby, &ModuleSelection::ModuleButtonPressedMultiHands);
         offset.y -= kHandsButton.y + 2;
     }

@@ -32,15 +32,15 @@ GameModeSelection& BuildModeChooser(SceneObject& canvas, ModuleSelection& lobby)
     chooser.moduleSelection = &lobby;
 
     kit::Room(screen);
-    kit::Sparkles(kit::Picture(screen, art::Logo(), Pinned(anchor::kTop, {1040, 460}, {0, -24})).Object());
+    kit::Logo(screen, {0, 514}, 0.74f);
     for (const Mode& mode : kModes) {
         SceneObject& card = kit::Panel(screen, mode.buttonName, Pinned(anchor::kBottom, {900, 960}, {mode.x, 70}));
-        kit::Picture(card, mode.picture(), Pinned(anchor::kTop, {760, 520}, {0, -44}));
-        kit::Label(card, mode.title, kit::Title(112), Across(anchor::kBottom, 140, 256));
-        kit::Label(card, mode.pitch, kit::Caption(44), Across(anchor::kBottom, 56, 196));
+        kit::Picture(card, mode.picture(), Pinned(anchor::kTop, {760, 520}, {0, -40}));
+        kit::Label(card, mode.title, kit::Title(112), Across(anchor::kBottom, 140, 266));
+        kit::Label(card, mode.pitch, kit::Caption(44), Across(anchor::kBottom, 56, 204));
         SceneObject& play =
             kit::Fill(card, kit::ButtonSprite(kit::Green), Pinned(anchor::kBottom, {480, 130}, {0, 44})).Object();
-        kit::Label(play, "PLAY", kit::Heading(56), Stretched({.bottom = 8}));
+        kit::Label(play, "PLAY", kit::Heading(64).On(kit::Green), Stretched({.bottom = 8}));
         kit::Pressable(card, {&chooser, mode.handler});
     }
     return chooser;

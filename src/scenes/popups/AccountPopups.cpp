@@ -1,6 +1,5 @@
 #include "scenes/popups/AccountPopups.h"
 
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "lobby/options/DeleteAccountPopup.h"
 #include "lobby/options/RateUsPopup.h"
 #include "scenes/kit/Kit.h"
@@ -10,8 +9,8 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kPanelSize{1440, 900};
-constexpr RectTransform kPicture = Across(anchor::kTop, 230, -20);
-constexpr RectTransform kQuestion = Across(anchor::kBottom, 190, 190);
+constexpr RectTransform kPicture = Across(anchor::kTop, 230, -36);
+constexpr RectTransform kQuestion = Across(anchor::kBottom, 190, 180);
 constexpr RectTransform kNo = Pinned(anchor::kBottomLeft, {640, 160});
 constexpr RectTransform kYes = Pinned(anchor::kBottomRight, {640, 160});
 
@@ -24,7 +23,7 @@ DeleteAccountPopup& BuildDeleteAccountPopup(SceneObject& canvas) {
     SceneObject& content = frame.content;
     SceneObject& disc = kit::Picture(content, kit::Disc(), kPicture, palette::kRed).Object();
     kit::Picture(disc, art::Glyph(art::Icon::Trash), Centered({140, 140}), palette::kIvory);
-    popup.text = &kit::Label(content, "", kit::Body(56), kQuestion);
+    popup.text = &kit::Label(content, "", kit::Body(62), kQuestion);
     popup.buttonNo =
         &kit::Button(content, "NoButton", kNo, {"NO"}, {&popup, &DeleteAccountPopup::OnNoButtonPressed}).Object();
     popup.buttonYes =
@@ -47,7 +46,7 @@ RateUsPopup& BuildRateUsPopup(SceneObject& canvas) {
 
     const auto addStep = [&](const char* question, const char* no) -> SceneObject& {
         SceneObject& step = frame.content.AddChild("Step");
-        kit::Label(step, question, kit::Body(56), kQuestion);
+        kit::Label(step, question, kit::Body(62), kQuestion);
         kit::Button(step, "NoButton", kNo, {no}, {&popup, &RateUsPopup::NoButtonPressed});
         return step;
     };

@@ -1,6 +1,5 @@
 #include "scenes/popups/BucketPopups.h"
 
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "lobby/bucket/GoldenBucket.h"
 #include "lobby/bucket/GoldenBucketInfoPopup.h"
 #include "lobby/bucket/GoldenBucketMaxedOutPopup.h"
@@ -25,7 +24,7 @@ constexpr Step kSteps[art::kBucketFillCount] = {
 }  // namespace
 
 GoldenBucketMaxedOutPopup& BuildBucketPopup(SceneObject& canvas, GotCoinsPopup& gotCoins) {
-    const auto frame = kit::Popup(canvas, "GoldenBucketMaxedOutPopup", "Golden Bucket", {1300, 1240});
+    const auto frame = kit::Popup(canvas, "GoldenBucketMaxedOutPopup", "Golden Bucket", {1300, 1290});
     auto& popup = frame.root.Add<GoldenBucketMaxedOutPopup>();
     popup.gotCoinsPopup = &gotCoins;
     frame.AddCloseButton({&popup, &GoldenBucketMaxedOutPopup::CloseButtonPressed});
@@ -35,7 +34,7 @@ GoldenBucketMaxedOutPopup& BuildBucketPopup(SceneObject& canvas, GotCoinsPopup& 
     SceneObject& stage = Stage(frame.content, Pinned(anchor::kTop, {560, 560}, {0, -20}));
     popup.bucket = &BucketPicture(stage, Stretched());
     AddSparkles(stage);
-    popup.maxBadge = &FullBadge(stage, Pinned(anchor::kBottom, {460, 110}, {0, 10}));
+    popup.maxBadge = &FullBadge(stage, Pinned(anchor::kBottom, {460, 104}, {0, -58}));
 
     popup.coinAmountText = &kit::Label(frame.content, "", kit::Figures(120), Across(anchor::kBottom, 140, 254));
     kit::Label(frame.content, "Buy the bucket, and every coin in it is yours.", kit::Caption(46),

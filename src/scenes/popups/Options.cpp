@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Assets.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "lobby/options/OptionsPopup.h"
 #include "online/tuning/PlayFabSegments.h"
 #include "scenes/popups/Prizes.h"
@@ -34,7 +33,7 @@ constexpr Switch kSwitches[] = {
 
 SceneObject& AddRow(SceneObject& page, const RectTransform& rect) {
     SceneObject& row = page.AddChild("Row", rect);
-    row.Add<HorizontalLayoutGroup>().spacing = kGap;
+    kit::FillWithRow(row, kGap);
     return row;
 }
 
@@ -42,14 +41,10 @@ void AddSwitches(SceneObject& page, OptionsPopup& popup) {
     SceneObject& row = AddRow(page, Across(anchor::kTop, 340, -14));
     for (const Switch& entry : kSwitches) {
         // The whole tile is the toggle's object, so that hiding the toggle leaves nothing behind.
-        Toggle& toggle = kit::Switch(row, entry.name, Centered(kit::kSwitchSize), {&popup, entry.handler});
-        SceneObject& tile = toggle.Object();
-        tile.rect = Centered({394, 340});
-        for (const auto& picture : tile.Children()) picture->rect = Pinned(anchor::kBottom, kit::kSwitchSize, {0, 30});
-        tile.Add<Image>(kit::InTone("tile", kit::Blue).Sliced(Insets::All(32)));
+        SceneObject& tile = kit::Tile(row, entry.name, Centered({394, 340}));
         kit::Picture(tile, art::Glyph(entry.icon), Pinned(anchor::kTop, {100, 100}, {0, -32}), palette::kGold);
         kit::Label(tile, entry.caption, kit::Heading(42), Pinned(anchor::kTop, {360, 56}, {0, -144}));
-        popup.*entry.field = &toggle;
+        popup.*entry.field = &kit::Switch(tile, {0, -92}, {&popup, entry.handler});
     }
 }
 
@@ -57,7 +52,7 @@ void AddMainPage(SceneObject& page, OptionsPopup& popup) {
     const auto button = [&](SceneObject& row, const char* name, float width, const kit::Face& face,
                             void (OptionsPopup::*handler)()) {
         kit::Face sized = face;
-        sized.textSize = 42;
+        sized.textSize = 44;
         return &kit::Button(row, name, Centered({width, kRowHeight}), sized, {&popup, handler}).Object();
     };
     AddSwitches(page, popup);
@@ -80,7 +75,7 @@ void AddMainPage(SceneObject& page, OptionsPopup& popup) {
 
     kit::Divider(page, Across(anchor::kBottom, 24, kRowHeight + kGap));
     SceneObject& account = AddRow(page, Across(anchor::kBottom, kRowHeight));
-    popup.playfabIdText = &kit::Meter(account, "PlayerId", "PLAYER ID", Centered({533, 128}, {0, 4})).text;
+    popup.playfabIdText = &kit::Meter(account, "PlayerId", "PLAYER ID", Centered({533, 132}, {0, 4})).text;
     popup.playfabIdText->style.size = 52;
     popup.buttonConsent =
         button(account, "ConsentButton", 348, {"PRIVACY", kit::Blue, Icon::Lock}, &OptionsPopup::ConsentButtonPressed);
@@ -121,10 +116,11 @@ void AddThemePage(SceneObject& page, OptionsPopup& popup) {
 
 /// In a strip above the panel.
 void AddDebugControls(SceneObject& root, OptionsPopup& popup) {
-    SceneObject& strip = AddRow(root, Across(anchor::kTop, 180));
+    SceneObject& strip = root.AddChild("DebugControls", Across(anchor::kTop, 180));
+    strip.Add<HorizontalLayoutGroup>().spacing = kGap;
     popup.debugText = &kit::Label(strip, "", kit::Caption(), Centered({260, 180}));
-    popup.debugToggle =
-        &kit::Switch(strip, "DebugToggle", Centered(kit::kSwitchSize), {&popup, &OptionsPopup::DebugTogglePressed});
+    popup.debugToggle = &kit::Switch(strip.AddChild("DebugToggle", Centered(kit::kSwitchSize)), {},
+                                     {&popup, &OptionsPopup::DebugTogglePressed});
     popup.debugShowAdOfferButton = &kit::Button(strip, "DebugShowAdOffer", Centered({420, 110}), {"VIDEO OFFER"},
                                                 {&popup, &OptionsPopup::DebugShowAdOffer})
                                         .Object();

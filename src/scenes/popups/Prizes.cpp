@@ -55,8 +55,8 @@ SceneObject& FullBadge(SceneObject& parent, const RectTransform& rect) {
 }
 
 Text& FormerAmount(SceneObject& parent, float size, const RectTransform& rect) {
-    Text& amount = kit::Label(parent, "", kit::Figures(size).In(palette::kIvory.WithAlpha(0.8f)), rect);
-    kit::Fill(amount.Object(), {}, Centered({0, size / 12}), Color::Rgb(0xff4a55)).Object().Add<AsWideAsText>();
+    Text& amount = kit::Label(parent, "", kit::Figures(size).In(palette::kIvory.WithAlpha(0.7f)), rect);
+    kit::Fill(amount.Object(), {}, Centered({0, size / 14}), palette::kIvory).Object().Add<AsWideAsText>();
     return amount;
 }
 

@@ -16,14 +16,22 @@ using namespace engine;
 namespace {
 
 constexpr float kGap = 22;
-constexpr Vec2 kPackSize{450, 440};
-constexpr Vec2 kTallTile{kPackSize.x, 2 * kPackSize.y + kGap};
+/// At its narrowest, which is when there is an offer.
+constexpr Vec2 kTallTile{356, 902};
 constexpr int kPackColumns = 3;
+constexpr int kPackRows = 2;
+
+/// A line across a tile, `offset` up from its top or its foot.
+constexpr RectTransform Line(Vec2 edge, float height, float offset) {
+    RectTransform line = Across(edge, height, offset);
+    line.sizeDelta.x = -40;
+    return line;
+}
 
 template <class Tile>
 PriceButtons Sell(Tile& tile, ShopPopupNew& shop) {
-    const auto buttons = AddPriceButtons(tile.Object(), "Buy", Pinned(anchor::kBottom, {390, 116}, {0, 16}),
-                                         {&tile, &Tile::ButtonPressed});
+    const auto buttons =
+        AddPriceButtons(tile.Object(), "Buy", Line(anchor::kBottom, 112, 12), {&tile, &Tile::ButtonPressed});
     tile.shop = &shop;
     tile.button_active = &buttons.active.Object();
     tile.button_inactive = &buttons.inactive.Object();
@@ -32,20 +40,22 @@ PriceButtons Sell(Tile& tile, ShopPopupNew& shop) {
 
 SceneObject& AddTallTile(SceneObject& row, std::string name, std::string title, kit::Tone tone) {
     SceneObject& tile = kit::Tile(row, std::move(name), Centered(kTallTile), tone);
-    kit::Label(tile, std::move(title), kit::Title(66), Pinned(anchor::kTop, {410, 100}, {0, -24}));
+    kit::Label(tile, std::move(title), kit::Title(66), Line(anchor::kTop, 100, -24));
     return tile;
 }
 
 void AddPacks(SceneObject& row, ShopPopupNew& shop) {
-    constexpr Vec2 kPitch = kPackSize + Vec2{kGap, kGap};
-    SceneObject& grid = row.AddChild("Packs", Centered({kPackColumns * kPitch.x - kGap, kTallTile.y}));
+    constexpr Vec2 kShare{1.0f / kPackColumns, 1.0f / kPackRows};
+    SceneObject& grid = row.AddChild("Packs", Centered({kPackColumns * (kTallTile.x + kGap) - kGap, kTallTile.y}))
+                            .AddChild("Grid", Stretched(Insets::All(-kGap / 2)));
     for (int index = 0; const Products::CoinPack& pack : Products::kCoinPacks) {
-        const Vec2 cell{static_cast<float>(index % kPackColumns), -static_cast<float>(index / kPackColumns)};
+        const Vec2 corner = kShare * Vec2{static_cast<float>(index % kPackColumns),
+                                          static_cast<float>(kPackRows - 1 - index / kPackColumns)};
         ++index;
-        SceneObject& tile = kit::Tile(grid, "Pack", Pinned(anchor::kTopLeft, kPackSize, cell * kPitch));
+        SceneObject& tile = kit::Tile(grid, "Pack", Between(corner, corner + kShare, Insets::All(kGap / 2)));
         const Sprite pile = art::CoinPile(CoinIconIdSelector::GetId(static_cast<float>(pack.coins)));
         AddSparkles(kit::Picture(tile, pile, Pinned(anchor::kTop, {310, 217}, {0, -12})).Object());
-        kit::Label(tile, CoinText(pack.coins), kit::Figures(66), Pinned(anchor::kBottom, {410, 78}, {0, 134}));
+        kit::Label(tile, CoinText(pack.coins), kit::Figures(66), Line(anchor::kBottom, 78, 132));
 
         auto& module = tile.Add<ShopModule>();
         module.purchaseID = pack.id;
@@ -59,14 +69,14 @@ void AddPacks(SceneObject& row, ShopPopupNew& shop) {
 void AddBucket(SceneObject& row, ShopPopupNew& shop) {
     SceneObject& tile = AddTallTile(row, "GoldenBucket", "Golden Bucket", kit::Purple);
     auto& module = tile.Add<ShopModuleGoldenBucket>();
-    SceneObject& stage = Stage(tile, Pinned(anchor::kTop, {350, 400}, {0, -130}));
+    SceneObject& stage = Stage(tile, Line(anchor::kTop, 390, -116));
     module.bucket = &BucketPicture(stage, Stretched());
     AddSparkles(stage);
-    module.maxBadge = &FullBadge(stage, Pinned(anchor::kBottom, {340, 84}, {0, 10}));
-    kit::Button(tile, "InfoButton", Pinned(anchor::kBottom, {310, 88}, {0, 250}),
+    module.maxBadge = &FullBadge(stage, Pinned(anchor::kBottom, {320, 80}, {0, -30}));
+    kit::Button(tile, "InfoButton", Pinned(anchor::kBottom, {316, 88}, {0, 246}),
                 {.caption = "WHAT'S THIS?", .tone = kit::Purple, .icon = art::Icon::Info, .textSize = 30},
                 {&module, &ShopModuleGoldenBucket::InfoButtonPressed});
-    module.coinsText = &kit::Label(tile, "", kit::Figures(76), Pinned(anchor::kBottom, {410, 90}, {0, 140}));
+    module.coinsText = &kit::Label(tile, "", kit::Figures(76), Line(anchor::kBottom, 90, 134));
     const auto buy = Sell(module, shop);
     module.priceTexts = {buy.active.caption, buy.inactive.caption};
 }
@@ -76,10 +86,10 @@ void AddOffer(SceneObject& row, ShopPopupNew& shop) {
     tile.SetActive(false);
     auto& module = tile.Add<SpecialOfferShopModule>();
     module.timerText = &Countdown(tile, Pinned(anchor::kTop, {300, 76}, {0, -130}));
-    module.coinIcons = CoinIcons(Stage(tile, Pinned(anchor::kTop, {380, 280}, {0, -220})), Stretched());
-    module.bonusText = &kit::Ribbon(tile, "Bonus", "", Pinned(anchor::kBottom, {420, 92}, {0, 300}), kit::Gold).text;
-    module.coinsBaseText = &FormerAmount(tile, 52, Pinned(anchor::kBottom, {410, 62}, {0, 232}));
-    module.coinsNewText = &kit::Label(tile, "", kit::Figures(76), Pinned(anchor::kBottom, {410, 90}, {0, 140}));
+    module.coinIcons = CoinIcons(Stage(tile, Line(anchor::kTop, 280, -220)), Stretched());
+    module.bonusText = &kit::Ribbon(tile, "Bonus", "", Line(anchor::kBottom, 80, 300), kit::Gold).text;
+    module.coinsBaseText = &FormerAmount(tile, 52, Line(anchor::kBottom, 62, 228));
+    module.coinsNewText = &kit::Label(tile, "", kit::Figures(76), Line(anchor::kBottom, 90, 134));
     const auto buy = Sell(module, shop);
     module.priceText1 = buy.active.caption;
     module.priceText2 = buy.inactive.caption;
@@ -119,8 +129,7 @@ ShopPopupNew& BuildShop(SceneObject& canvas, GotCoinsPopup& gotCoins) {
     frame.AddCloseButton({&shop, &ShopPopupNew::CloseButtonPressed});
 
     SceneObject& row = frame.content.AddChild("Tiles", Across(anchor::kTop, kTallTile.y, -6));
-    shop.contentLayoutGroup = &row.Add<HorizontalLayoutGroup>();
-    shop.contentLayoutGroup->spacing = kGap;
+    shop.contentLayoutGroup = &kit::FillWithRow(row, kGap);
     AddOffer(row, shop);
     AddBucket(row, shop);
     AddPacks(row, shop);

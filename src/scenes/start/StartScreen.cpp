@@ -10,7 +10,7 @@ void AddStartScreen(SceneObject& root) {
     kit::Room(canvas);
     kit::Picture(canvas, art::Sunburst(), Centered({2000, 2000}, {0, 100}), kWhite.WithAlpha(0.6f));
     kit::Picture(canvas, art::RoyalFan(), Centered({1440, 624}, {0, 290}));
-    kit::Sparkles(kit::Picture(canvas, art::Logo(), Centered({1540, 682}, {0, -130})).Object());
+    kit::Logo(canvas, {0, -130}, 1.1f);
     kit::Spinner(canvas, Pinned(anchor::kBottom, {120, 120}, {0, 110}));
 }
 

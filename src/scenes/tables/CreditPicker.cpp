@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Assets.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "scenes/kit/Kit.h"
 #include "tables/TableSettings.h"
 
@@ -38,10 +37,10 @@ SceneObject& AddSet(SceneObject& content, SetBetOverlay& picker, bool highRoller
                kit::Heading(42).In(highRoller ? palette::kGold : palette::kMist), Across(anchor::kTop, 56, -18));
 
     SceneObject& row = set.AddChild("Chips", Across(anchor::kBottom, 250, 6));
-    row.Add<HorizontalLayoutGroup>().spacing = highRoller ? 16 : 56;
+    row.Add<HorizontalLayoutGroup>().spacing = highRoller ? 0 : 50;
     for (const Bet& bet : CreditValues().Bets) {
         if (bet.highRoller != highRoller) continue;
-        SceneObject& chip = row.AddChild("CreditValue" + std::to_string(bet.id), Centered({200, 200}));
+        SceneObject& chip = row.AddChild("CreditValue" + std::to_string(bet.id), Centered({220, 220}));
         picker.betButtons.push_back(&chip.Add<Image>());
         kit::Pressable(chip, {&picker, [&picker, id = bet.id] { picker.OnBetButtonPressed(id); }});
     }
@@ -76,26 +75,29 @@ SetBetOverlay& BuildCreditPicker(SceneObject& canvas, SetBetOverlay::GameType ga
 }
 
 CreditButtonNew& BuildCreditStrip(SceneObject& parent, const RectTransform& rect) {
-    constexpr float kPitch = 166;
-    constexpr float kMargin = 10;
-    constexpr float kMoreWidth = kCreditStripSize.x - CreditButtonNew::kModuleCount * kPitch - 4 * kMargin;
+    constexpr float kCaptionWidth = 150;
+    constexpr float kPitch = 152;
+    constexpr float kChipsEnd = kCaptionWidth + CreditButtonNew::kModuleCount * kPitch;
+    constexpr float kMargin = 18;
+    constexpr float kMoreWidth = kCreditStripSize.x - kChipsEnd - 2 * kMargin;
 
     SceneObject& object = kit::Well(parent, "CreditStrip", rect);
     auto& strip = object.Add<CreditButtonNew>();
     strip.betObjectsContainer = &CreditValues();
+    kit::Label(object, "CREDIT\nVALUE", kit::Caption(36), Pinned(anchor::kLeft, {kCaptionWidth, 100}));
 
     for (int k = 0; k < CreditButtonNew::kModuleCount; ++k) {
         const float width = kPitch * static_cast<float>(k + 1);
-        const float left = kMargin + kPitch * CreditButtonNew::kModuleCount - width;
+        const float left = kChipsEnd - width;
         strip.highrollerBorders[k] =
             &kit::Fill(object, art::HoldFrame(),
-                       Pinned(anchor::kLeft, {width + 2 * art::kCardFrameMargin, kCreditStripSize.y + 20},
+                       Pinned(anchor::kLeft, {width + 2 * art::kCardFrameMargin, kCreditStripSize.y + 16},
                               {left - art::kCardFrameMargin, 0}))
                  .Object();
     }
     for (int k = 0; k < CreditButtonNew::kModuleCount; ++k) {
-        const Vec2 position{kMargin + kPitch * (static_cast<float>(k) + 0.5f) - kCreditStripSize.x / 2, 0};
-        SceneObject& chip = object.AddChild("CreditModule" + std::to_string(k), Centered({144, 144}, position));
+        const Vec2 position{kCaptionWidth + kPitch * (static_cast<float>(k) + 0.5f) - kCreditStripSize.x / 2, 0};
+        SceneObject& chip = object.AddChild("CreditModule" + std::to_string(k), Centered({142, 142}, position));
         auto& module = chip.Add<BetAmountModule>();
         module.image = &chip.Add<Image>();
         kit::Pressable(chip, {&module, [&module] { module.ChooseBet(false); }});
@@ -103,7 +105,7 @@ CreditButtonNew& BuildCreditStrip(SceneObject& parent, const RectTransform& rect
     }
 
     SceneObject& more =
-        kit::Button(object, "MoreCreditsButton", Pinned(anchor::kRight, {kMoreWidth, 130}, {-2 * kMargin, 0}),
+        kit::Button(object, "MoreCreditsButton", Pinned(anchor::kRight, {kMoreWidth, 130}, {-kMargin, -3}),
                     {.caption = "MORE", .tone = kit::Purple, .textSize = 44},
                     {&strip, [&strip] { strip.setBetOverlay->Show(); }})
             .Object();

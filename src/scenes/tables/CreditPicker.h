@@ -10,10 +10,10 @@ const BetObjectsContainer& CreditValues();
 /// dimmed background "Fader".
 SetBetOverlay& BuildCreditPicker(engine::SceneObject& canvas, SetBetOverlay::GameType gameType);
 
-inline constexpr engine::Vec2 kCreditStripSize{1060, 170};
+inline constexpr engine::Vec2 kCreditStripSize{1130, 170};
 
-/// Adds the lobby's strip, `kCreditStripSize` large: five chips named "CreditModule0" and up, and "MoreCreditsButton",
-/// which opens the picker and has the high-roller tooltip above it.
+/// Adds the lobby's strip, `kCreditStripSize` large: a caption, five chips named "CreditModule0" and up, and
+/// "MoreCreditsButton", which opens the picker and has the high-roller tooltip above it.
 CreditButtonNew& BuildCreditStrip(engine::SceneObject& parent, const engine::RectTransform& rect);
 
 /// Introduces a strip and its picker to each other.

@@ -19,32 +19,36 @@ namespace {
 /// Five cards side by side.
 struct CardRow {
     CardShape shape;
-    float scale;
+    Vec2 card;
     float pitch;
 
-    Vec2 Card() const { return art::CardSize(shape) * scale; }
-    Vec2 Size() const { return {Card().x + pitch * (cards::kHandSize - 1), Card().y}; }
+    constexpr Vec2 Size() const { return {card.x + pitch * (cards::kHandSize - 1), card.y}; }
 };
 
-/// How a machine's further hands fill the space above the main hand: from the lower left, row by row.
+/// How a machine's further hands fill the space above the main hand: from the lower left, row by row. Each lies in a
+/// tray, whose foot is kept for its result.
 struct Machine {
     std::vector<UIHandMulti*> GameCoreMulti::*views;
     int columns;
     int rows;
     CardRow cards;
-    float badgeScale;
+    Vec2 badge;
 };
 
 constexpr Machine kMachines[] = {
-    {&GameCoreMulti::uiHands3, 1, 2, {CardShape::Square, 0.82f, 236}, 0.76f},
-    {&GameCoreMulti::uiHands5, 2, 2, {CardShape::Portrait, 0.5f, 139.5f}, 0.8f},
-    {&GameCoreMulti::uiHands10, 3, 3, {CardShape::Small, 0.95f, 90}, 0.64f},
+    {&GameCoreMulti::uiHands3, 1, 2, {CardShape::Wide, {266, 200}, 286}, {500, 52}},
+    {&GameCoreMulti::uiHands5, 2, 2, {CardShape::Portrait, {135, 194}, 139}, {500, 54}},
+    {&GameCoreMulti::uiHands10, 3, 3, {CardShape::Small, {87, 117}, 91}, {451, 46}},
 };
 
-constexpr CardRow kMainRow{CardShape::Portrait, 1, 286};
-constexpr float kMainHandY = -142;
-constexpr float kResultY = TableFrame::kCardsBottom + 34;
-constexpr float kFurtherHandsBottom = 66;
+constexpr CardRow kMainRow{CardShape::Portrait, {258, 342}, 286};
+constexpr float kResultY = TableFrame::kCardsBottom + kResultBadgeSize.y / 2;
+constexpr float kMainHandY = TableFrame::kCardsBottom + kResultBadgeSize.y + 10 + kMainRow.card.y / 2;
+/// Clear of the main hand's hold labels.
+constexpr float kTraysBottom = kMainHandY + kMainRow.card.y / 2 + 28;
+constexpr Vec2 kTraysSize{TableFrame::kStageWidth, TableFrame::kCardsTop - kTraysBottom};
+constexpr Vec2 kTrayGap{14, 6};
+constexpr float kTrayRim = 6;
 
 /// Widens a face from its edge each time that it is shown, like a card that is turned over.
 class TurnsOver : public Component {
@@ -66,7 +70,7 @@ const CardSprites& FacesOf(CardShape shape) {
 template <class View>
 View& AddCard(SceneObject& hand, const CardRow& row, int position) {
     const float x = row.pitch * static_cast<float>(position - cards::kHandSize / 2);
-    SceneObject& object = hand.AddChild("Place", Centered(row.Card(), {x, 0}));
+    SceneObject& object = hand.AddChild("Place", Centered(row.card, {x, 0}));
     auto& card = object.Add<View>();
     if (row.shape != kMainRow.shape) card.ownFaces = &FacesOf(row.shape);
     card.faceImage = &kit::Fill(object, {}).Object();
@@ -79,22 +83,20 @@ View& AddCard(SceneObject& hand, const CardRow& row, int position) {
 }
 
 UIHandMulti& AddFurtherHand(SceneObject& stage, const Machine& machine, int index) {
-    const Vec2 size = machine.cards.Size();
-    const float rowPitch = (TableFrame::kCardsTop - kFurtherHandsBottom) / static_cast<float>(machine.rows);
-    const float columnPitch =
-        machine.columns > 1 ? (TableFrame::kStageWidth - size.x) / static_cast<float>(machine.columns - 1) : 0;
-    const Vec2 position{
-        columnPitch * (static_cast<float>(index % machine.columns) - static_cast<float>(machine.columns - 1) / 2),
-        kFurtherHandsBottom + rowPitch * static_cast<float>(index / machine.columns + 1) - size.y / 2};
+    const Vec2 pitch =
+        (kTraysSize + kTrayGap) * Vec2{1 / static_cast<float>(machine.columns), 1 / static_cast<float>(machine.rows)};
+    const Vec2 size = pitch - kTrayGap;
+    const Vec2 cell{static_cast<float>(index % machine.columns), static_cast<float>(index / machine.columns)};
+    const Vec2 corner = Vec2{-kTraysSize.x / 2, kTraysBottom} + cell * pitch;
 
-    SceneObject& object = stage.AddChild("Hand" + std::to_string(index + 2), Centered(size, position));
-    auto& hand = object.Add<UIHandMulti>();
-    for (int i = 0; i < cards::kHandSize; ++i) hand.cards[i] = &AddCard<UICardMulti>(object, machine.cards, i);
-    // The badge fills the gap under its hand.
-    hand.paytableModule = &BuildResultBadge(
-        object, {0, size.y / 2 - rowPitch + kResultBadgeSize.y * machine.badgeScale / 2 + 6}, machine.badgeScale);
+    SceneObject& tray = stage.AddChild("Hand" + std::to_string(index + 2), Centered(size, corner + size / 2));
+    tray.Add<Image>(kit::Slab(), palette::kNight.WithAlpha(0.3f));
+    auto& hand = tray.Add<UIHandMulti>();
+    SceneObject& row = tray.AddChild("Cards", Pinned(anchor::kTop, machine.cards.Size(), {0, -kTrayRim}));
+    for (int i = 0; i < cards::kHandSize; ++i) hand.cards[i] = &AddCard<UICardMulti>(row, machine.cards, i);
+    hand.paytableModule = &BuildResultBadge(tray, Pinned(anchor::kBottom, machine.badge, {0, 2}));
 
-    hand.faderHolder = &object.AddChild("Cover", Stretched(Insets::All(-3)));
+    hand.faderHolder = &tray.AddChild("Cover");
     for (const art::Theme& theme : art::Themes()) {
         hand.faders.push_back(&kit::Fill(*hand.faderHolder, theme.Cover()).Object());
     }
@@ -106,7 +108,7 @@ UIMainHandMulti& AddMainHand(SceneObject& stage, GameCoreMulti& core) {
     auto& hand = object.Add<UIMainHandMulti>();
     for (int i = 0; i < cards::kHandSize; ++i) hand.cards[i] = &AddCard<UIMainCardMulti>(object, kMainRow, i);
     for (int i = 0; i < cards::kHandSize; ++i) MakeHoldable(*hand.cards[i], core, i, object, anchor::kTop, true);
-    hand.paytableModule = &BuildResultBadge(object, {0, kResultY - kMainHandY});
+    hand.paytableModule = &BuildResultBadge(object, Centered(kResultBadgeSize, {0, kResultY - kMainHandY}));
     return hand;
 }
 
@@ -128,31 +130,32 @@ TrainerUI& AddTrainer(SceneObject& stage) {
     auto& trainer = object.Add<TrainerUI>();
     trainer.optimal1RightPosX = trainer.optimal2RightPosX = trainer.notOptimalRightPosX =
         (TableFrame::kStageWidth - kBannerWidth) / 2;
-    const auto addBanner = [&object](const char* name, kit::Tone tone, float height) {
-        return &kit::Tile(object, name, Centered({kBannerWidth, height}, {0, kResultY}), tone);
+    const auto addBanner = [&object](const char* name, kit::Tone tone) {
+        return &kit::Tile(object, name, Centered({kBannerWidth, kResultBadgeSize.y + 6}, {0, kResultY}), tone);
     };
 
-    trainer.optimal1 = addBanner("Optimal", kit::Green, 72);
+    trainer.optimal1 = addBanner("Optimal", kit::Green);
     kit::Label(*trainer.optimal1, "OPTIMAL HOLD", kit::Heading(40));
-    trainer.optimal2 = addBanner("OptimalInARow", kit::Green, 72);
+    trainer.optimal2 = addBanner("OptimalInARow", kit::Green);
     kit::Label(*trainer.optimal2, "OPTIMAL", kit::Heading(38).Left(), Between({0, 0}, {0.52f, 1}, {24, 0, 0, 0}));
     trainer.optimalInARowText = &kit::Label(*trainer.optimal2, "", kit::Figures(42).In(palette::kGoldLight).Right(),
                                             Between({0.52f, 0}, {1, 1}, {0, 0, 24, 0}));
 
-    trainer.notOptimal = addBanner("TrainerPanel", kit::Purple, 88);
+    trainer.notOptimal = addBanner("TrainerPanel", kit::Purple);
     trainer.notOptimal->Add<TrainerPress>(trainer);
-    kit::Label(*trainer.notOptimal, "BEST\nHOLD", kit::Heading(28), Pinned(anchor::kLeft, {100, 72}, {12, 0}));
+    kit::Label(*trainer.notOptimal, "BEST\nHOLD", kit::Heading(27), Pinned(anchor::kLeft, {100, 60}, {18, 0}));
     SceneObject& small = trainer.notOptimal->AddChild("Cards", Centered({}, {24, 1}));
     trainer.zoomIcon =
-        &kit::Picture(*trainer.notOptimal, art::Glyph(art::Icon::Zoom), Pinned(anchor::kRight, {46, 46}, {-14, 0}))
+        &kit::Picture(*trainer.notOptimal, art::Glyph(art::Icon::Zoom), Pinned(anchor::kRight, {42, 42}, {-18, 0}))
              .Object();
 
-    trainer.zoomHolder = &kit::Panel(object, "Zoom", Centered({TableFrame::kStageWidth, 500}, {0, 330}));
-    kit::Label(*trainer.zoomHolder, "The best hold was", kit::Title(72), Across(anchor::kTop, 100, -18));
-    SceneObject& large = trainer.zoomHolder->AddChild("Cards", Centered({}, {0, -46}));
+    trainer.zoomHolder =
+        &kit::Panel(object, "Zoom", Centered(kTraysSize + Vec2{16, 16}, {0, kTraysBottom + kTraysSize.y / 2}));
+    kit::Label(*trainer.zoomHolder, "The best hold was", kit::Title(72), Across(anchor::kTop, 100, -30));
+    SceneObject& large = trainer.zoomHolder->AddChild("Cards", Centered({}, {0, -52}));
     for (int i = 0; i < cards::kHandSize; ++i) {
-        trainer.smallCards[i] = &AddCard<TrainerCard>(small, {CardShape::Small, 0.56f, 53}, i);
-        trainer.zoomCards[i] = &AddCard<TrainerCard>(large, {CardShape::Portrait, 0.88f, 262}, i);
+        trainer.smallCards[i] = &AddCard<TrainerCard>(small, {CardShape::Small, {46, 60}, 51}, i);
+        trainer.zoomCards[i] = &AddCard<TrainerCard>(large, {CardShape::Portrait, {246, 337}, 268}, i);
     }
     return trainer;
 }
@@ -167,6 +170,8 @@ void BuildMultiTableScene(SceneObject& root) {
     auto& screen = table.Add<GameUIHandlerMulti>();
 
     const TableFrame frame(canvas, core, screen, "HANDS");
+    // The hands need all of the stage, so the marquee goes under the title.
+    frame.MakeMarquee(kit::Subtitle(*screen.gameModeNameText, ""));
     for (const Machine& machine : kMachines) {
         for (int i = 0; i < machine.columns * machine.rows; ++i) {
             (core.*machine.views).push_back(&AddFurtherHand(frame.Stage(), machine, i));

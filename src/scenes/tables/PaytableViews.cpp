@@ -17,11 +17,13 @@ constexpr Color kRowColors[UIPaytable::kMostRows] = {
     Color::Rgb(0xc93389), Color::Rgb(0x985c42), Color::Rgb(0x5d7096), Color::Rgb(0x3f7f6e), Color::Rgb(0x7d6394),
 };
 /// What a badge keeps on the spin table.
-constexpr Color kPlainBadge = Color::Rgb(0x2c3878);
-constexpr Color kRim = palette::kIvory.WithAlpha(0.35f);
+constexpr Color kPlainBadge = Color::Rgb(0x2c3f9c);
+constexpr Color kRim = palette::kGold.WithAlpha(0.8f);
 constexpr Color kValueWell = palette::kNight.WithAlpha(0.5f);
 
 constexpr float kSideBadgeWidth = 372;
+constexpr float kSideBadgeHeight = 126;
+constexpr float kNameLineHeight = 37;
 
 UIPaytableModule& AddModule(SceneObject& object) {
     auto& badge = object.Add<UIPaytableModule>();
@@ -38,8 +40,8 @@ void BuildSideBadge(SceneObject& object) {
         details = &kit::Fill(frame->Object(), kit::Slab(), Pinned(anchor::kBottom, {kSideBadgeWidth - 20, 56}, {0, 10}),
                              kValueWell);
     };
-    addFrame(126, badge.frameOneLine, badge.detailsOneLine);
-    addFrame(163, badge.frameTwoLines, badge.detailsTwoLines);
+    addFrame(kSideBadgeHeight, badge.frameOneLine, badge.detailsOneLine);
+    addFrame(kSideBadgeHeight + kNameLineHeight, badge.frameTwoLines, badge.detailsTwoLines);
 
     kit::Type name = kit::Figures(36).In(palette::kIvory).Wrapped();
     name.style.lineSpacing = 1;
@@ -50,6 +52,19 @@ void BuildSideBadge(SceneObject& object) {
                                   {anchor::kBottom, anchor::kBottom, anchor::kTop, {0, -8}, {300, 56}});
 }
 
+/// Keeps its object's columns halfway down, their tops level, however many badges they hold and whatever their scale.
+class CentresColumns : public Component {
+    void LateUpdate() override {
+        float height = 0;
+        for (const auto& column : Object().Children()) {
+            if (column->Children().empty()) continue;
+            const float lastTop = -column->Children().back()->rect.anchoredPosition.y;
+            height = std::max(height, (lastTop + kSideBadgeHeight) * column->rect.scale.y);
+        }
+        for (const auto& column : Object().Children()) column->rect.anchoredPosition.y = height / 2;
+    }
+};
+
 constexpr float kGridHeight = 930;
 constexpr float kHeaderHeight = 90;
 constexpr float kPayColumnWidth = 196;
@@ -57,7 +72,7 @@ constexpr float kPayColumnWidth = 196;
 void AddNameColumns(SceneObject& grid, UIPaytable& paytable) {
     // The lines are filled up with dots as if all letters were as narrow; what is too much is cut off here.
     SceneObject& names =
-        grid.AddChild("Names", Stretched({24, kHeaderHeight, TableSettings::kMaxBet * kPayColumnWidth + 12, 0}));
+        grid.AddChild("Names", Stretched({24, kHeaderHeight, TableSettings::kMaxBet * kPayColumnWidth - 4, 0}));
     names.Add<Clip>();
     for (int rows = UIPaytable::kFewestRows; auto column : UIPaytable::kNameColumns) {
         const float pitch = kGridHeight / static_cast<float>(rows++);
@@ -93,27 +108,28 @@ void AddBetColumns(SceneObject& grid, UIPaytable& paytable) {
 
 }  // namespace
 
-UIPaytableModule& BuildResultBadge(SceneObject& parent, Vec2 position, float scale) {
-    constexpr float kValueWidth = 124;
-    SceneObject& object = parent.AddChild("Result", Centered(kResultBadgeSize, position));
-    object.rect.scale = {scale, scale};
-    UIPaytableModule& badge = AddModule(object);
+UIPaytableModule& BuildResultBadge(SceneObject& parent, const RectTransform& rect) {
+    constexpr float kEdge = 3;
+    const float height = rect.sizeDelta.y;
+    const float valueWidth = 2.2f * height;
+    const kit::Type type = kit::Figures(std::min(0.8f * height, 46.0f));
 
-    kit::Fill(object, kit::Slab(), Stretched(Insets::All(-4)), palette::kGoldLight);
-    badge.frameOneLine = &kit::Fill(object, kit::Slab(), Stretched(), kPlainBadge);
-    badge.detailsOneLine =
-        &kit::Fill(object, kit::Slab(), Pinned(anchor::kRight, {kValueWidth, 50}, {-6, 0}), kValueWell);
-    badge.valueText = &kit::Label(badge.detailsOneLine->Object(), "", kit::Figures(46), Stretched({8, -4, 8, -4}));
-    badge.nameText = &kit::Label(object, "", kit::Figures(44).In(palette::kIvory),
-                                 Pinned(anchor::kLeft, {kResultBadgeSize.x - kValueWidth - 34, 50}, {16, 0}));
+    SceneObject& object = parent.AddChild("Result", rect);
+    object.Add<Image>(kit::Slab(), palette::kGoldLight);
+    UIPaytableModule& badge = AddModule(object);
+    badge.frameOneLine = &kit::Fill(object, kit::Slab(), Stretched(Insets::All(kEdge)), kPlainBadge);
+    badge.detailsOneLine = &kit::Fill(
+        object, kit::Slab(), Pinned(anchor::kRight, {valueWidth, height - 2 * kEdge}, {-kEdge, 0}), kValueWell);
+    badge.valueText = &kit::Label(badge.detailsOneLine->Object(), "", type, Stretched({8, -8, 8, -8}));
+    badge.nameText = &kit::Label(object, "", type.In(palette::kIvory),
+                                 Pinned(anchor::kLeft, {rect.sizeDelta.x - valueWidth - 28, height}, {14, 0}));
     return badge;
 }
 
 GamePaytable& BuildSidePaytable(SceneObject& canvas, float stageWidth) {
-    SceneObject& object =
-        canvas.AddChild("SidePaytable", Stretched({0, kit::kTopBarHeight + 16, 0, kit::kBottomBarHeight}));
+    SceneObject& object = canvas.AddChild("SidePaytable", Stretched({0, kit::kTopBarHeight, 0, kit::kBottomBarHeight}));
     const auto addColumn = [&](const char* name, float side) {
-        const Vec2 point{0.5f + side / 4, 1};
+        const Vec2 point{0.5f + side / 4, 0.5f};
         return &object.AddChild(name, {point, point, anchor::kTop, {side * stageWidth / 4, 0}, {kSideBadgeWidth, 0}});
     };
     auto& paytable = object.Add<GamePaytable>();
@@ -121,6 +137,7 @@ GamePaytable& BuildSidePaytable(SceneObject& canvas, float stageWidth) {
     paytable.leftContainer = addColumn("Left", -1);
     paytable.rightContainer = addColumn("Right", 1);
     paytable.MainCanvas = &canvas;
+    object.Add<CentresColumns>();
     return paytable;
 }
 
@@ -143,11 +160,12 @@ PaytableOverlay& BuildPaytableOverlay(SceneObject& canvas, TableCore& core) {
     AddBetColumns(grid, *overlay.paytable);
 
     SceneObject& bar = kit::BottomBar(root);
-    const auto slot = [](float x, float width) { return Centered({width, 170}, {x, -2}); };
+    const auto slot = [](float x, float width) { return Centered({width, kit::kBarButtonHeight}, {x, 0}); };
     overlay.buttonBetDown =
         &kit::MachineButton(bar, "BetDownButton", slot(-835, 320), {.caption = "BET\nDOWN", .textSize = 50},
                             {&overlay, &PaytableOverlay::BetDownButtonPressed});
-    overlay.textBet = &kit::Label(kit::Well(bar, "Bet", slot(-470, 370)), "", kit::Figures(92));
+    overlay.textBet =
+        &kit::Label(kit::Well(bar, "Bet", Centered({370, kit::kBarButtonHeight - 8}, {-470, 4})), "", kit::Figures(92));
     overlay.buttonBetUp =
         &kit::MachineButton(bar, "BetUpButton", slot(-105, 320), {.caption = "BET\nUP", .textSize = 50},
                             {&overlay, &PaytableOverlay::BetUpButtonPressed});

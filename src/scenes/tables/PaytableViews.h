@@ -4,12 +4,13 @@
 #include "tables/paytable/PaytableOverlay.h"
 #include "tables/paytable/UIPaytableModule.h"
 
-/// A result badge is one slim line, so that it hides next to nothing of the cards.
+/// A result badge is one slim line, so that it finds room between the hands. This is a main hand's.
 inline constexpr engine::Vec2 kResultBadgeSize{500, 62};
 
-UIPaytableModule& BuildResultBadge(engine::SceneObject& parent, engine::Vec2 position, float scale = 1);
+/// `rect` has a fixed size.
+UIPaytableModule& BuildResultBadge(engine::SceneObject& parent, const engine::RectTransform& rect);
 
-/// Two columns of badges, in the middle of what is left on either side of a stage of that width.
+/// Two columns of badges, each in the middle of what is left beside a stage of that width.
 GamePaytable& BuildSidePaytable(engine::SceneObject& canvas, float stageWidth);
 
 PaytableOverlay& BuildPaytableOverlay(engine::SceneObject& canvas, TableCore& core);

@@ -14,15 +14,14 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kCard = art::CardSize(art::CardShape::Square);
-constexpr float kColumnPitch = 276;
-constexpr Vec2 kWindow{grid::kColumns * kColumnPitch, grid::kRows* grid::kRowPitch};
-constexpr float kRim = 18;
+constexpr float kColumnPitch = kSpinGridSize.x / grid::kColumns;
 constexpr Color kDimming = Color::Rgb(0x14248c, 0.3f);
 
-constexpr float kPointSize = 66;
-constexpr float kPointX = kWindow.x / 2 + 30;
-constexpr float kScale = TableFrame::kStageWidth / (2 * kPointX + kPointSize);
-constexpr Vec2 kBadgePosition{0, -kWindow.y / 2 - 34};
+constexpr float kPointSize = 58;
+constexpr float kPointX = (kSpinGridSize.x + kPointSize) / 2 + 5;
+constexpr RectTransform kBadge = Centered(kResultBadgeSize, {0, -kSpinGridSize.y / 2 - 18});
+/// How far from the middle of a cell a line may cross it.
+constexpr float kWidestLane = 82;
 
 /// The lines whose points stand left and right of the grid, from the top down: each beside the row that it ends in.
 constexpr int kPointsPerSide = GameCore::maxLines / 2;
@@ -83,7 +82,7 @@ void AddPlates(SceneObject& window, SceneObject& labels, GameCore& core, GameUIH
 
         // A hold concerns the whole column, so all of it takes the tap.
         card->tapArea = &MakeHoldable(*card, core, column++, labels, anchor::kBottom, false);
-        card->tapArea->rect = Centered({kColumnPitch, kWindow.y});
+        card->tapArea->rect = Centered({kColumnPitch, kSpinGridSize.y});
     }
     screen.platesTopImages = art::PerTheme(&art::Theme::TopPlate);
     screen.platesBottomImages = art::PerTheme(&art::Theme::BottomPlate);
@@ -93,7 +92,7 @@ Vec2 PointOf(int line) {
     const bool isLeft = std::ranges::count(kLeftPoints, line) > 0;
     const auto& side = isLeft ? kLeftPoints : kRightPoints;
     const auto place = static_cast<float>(std::ranges::find(side, line) - side.begin());
-    return {isLeft ? -kPointX : kPointX, kWindow.y * (0.5f - (place + 0.5f) / kPointsPerSide)};
+    return {isLeft ? -kPointX : kPointX, kSpinGridSize.y * (0.5f - (place + 0.5f) / kPointsPerSide)};
 }
 
 std::vector<Vec2> PathOf(int line) {
@@ -103,12 +102,13 @@ std::vector<Vec2> PathOf(int line) {
 
     // Lines that share a cell cross it at different heights, each leaning towards its own point.
     const float rowY = Cell(0, startsAtPoint ? rows.front() : rows.back()).y;
-    const float lane = (point.y - rowY) * 0.6f + (startsAtPoint ? 0 : -14);
+    const float lane =
+        startsAtPoint ? std::clamp(point.y - rowY, -kWidestLane, kWidestLane) : (point.y - rowY) * 0.55f - 5;
 
     std::vector<Vec2> path;
     for (int column = 0; column < grid::kColumns; ++column) path.push_back(Cell(column, rows[column]) + Vec2{0, lane});
     const auto endAt = [&](float side, Vec2 cell) {
-        return point.x * side > 0 ? point : Vec2{side * kWindow.x / 2, cell.y};
+        return point.x * side > 0 ? point : Vec2{side * kSpinGridSize.x / 2, cell.y};
     };
     path.insert(path.begin(), endAt(-1, path.front()));
     path.push_back(endAt(1, path.back()));
@@ -120,12 +120,10 @@ Marker& AddMarker(SceneObject& parent, int line) {
     auto& marker = object.Add<Marker>();
     marker.id = line;
 
-    // For as long as the badge shows, the grid is dimmed, so that the winning cards stand out as they blink.
-    marker.paytableModule = &BuildResultBadge(object, kBadgePosition);
-    kit::Fill(marker.paytableModule->Object(), {}, Centered(kWindow, Vec2{} - kBadgePosition), kDimming);
+    SceneObject& dimming = kit::Fill(object, {}, Stretched(), kDimming).Object();
 
     marker.line = &object.AddChild("Path");
-    marker.line->Add<Polyline>(PathOf(line), 8, PaylineColor(line)).outline = {palette::kNight.WithAlpha(0.7f), 2.5f};
+    marker.line->Add<Polyline>(PathOf(line), 9, PaylineColor(line)).outline = {palette::kNight.WithAlpha(0.85f), 3};
 
     for (int column = 0; column < grid::kColumns; ++column) {
         marker.cards[column] = &AddCard(object, Cell(column, grid::kPaylines[line][column]));
@@ -135,19 +133,19 @@ Marker& AddMarker(SceneObject& parent, int line) {
         rect.sizeDelta = kCard + Vec2{2, 2} * art::kCardFrameMargin;
         marker.markers[column] = &kit::Fill(object, art::WinFrame(), rect, PaylineColor(line)).Object();
     }
+
+    // For as long as the badge shows, the grid is dimmed, so that the winning cards stand out as they blink.
+    marker.paytableModule = &BuildResultBadge(object, kBadge);
+    kit::ShowWhile(dimming, [&badge = marker.paytableModule->Object()] { return badge.IsActive(); });
     return marker;
 }
 
 MarkerPoint& AddPoint(SceneObject& parent, int line) {
-    // The socket keeps the frame from showing through a point that is dimmed.
-    SceneObject& socket =
-        kit::Fill(parent, kit::Disc(), Centered({kPointSize, kPointSize}, PointOf(line)), palette::kNight).Object();
-    SceneObject& object = kit::Fill(socket, kit::Disc(), Stretched(), palette::kIvory).Object();
+    SceneObject& object =
+        kit::Fill(parent, kit::Disc(), Centered({kPointSize, kPointSize}, PointOf(line)), palette::kIvory).Object();
     kit::Fill(object, kit::Disc(), Stretched(Insets::All(4)), PaylineColor(line));
     auto& point = object.Add<MarkerPoint>();
-    kit::Type type = kit::Figures(42).In(palette::kInk);
-    type.style.shadow = {};
-    point.TextBet = &kit::Label(object, "", type);
+    point.TextBet = &kit::Label(object, "", kit::Figures(40).In(palette::kInk));
     return point;
 }
 
@@ -172,10 +170,9 @@ Color PaylineColor(int line) {
     return HsbColor{hue, isBlue ? 0.5f : 0.66f, 0.98f}.ToColor();
 }
 
-void BuildSpinGrid(SceneObject& stage, float top, GameCore& core, GameUIHandler& screen) {
-    SceneObject& board = stage.AddChild("Grid", Centered(kWindow, {0, top - (kWindow.y / 2 + kRim) * kScale}));
-    board.rect.scale = {kScale, kScale};
-    kit::Panel(board, "Frame", Stretched(Insets::All(-kRim)));
+void BuildSpinGrid(SceneObject& cabinet, const RectTransform& rect, GameCore& core, GameUIHandler& screen) {
+    SceneObject& board = cabinet.AddChild("Grid", rect);
+    kit::Well(board, "Recess", Stretched(Insets::All(-5)));
 
     SceneObject& window = board.AddChild("Window");
     window.Add<Clip>();
@@ -183,5 +180,5 @@ void BuildSpinGrid(SceneObject& stage, float top, GameCore& core, GameUIHandler&
     AddReels(window, core);
     AddPaylines(board, core);
     AddPlates(window, board.AddChild("Holds"), core, screen);
-    core.uiMainHand->paytableModule = &BuildResultBadge(board, kBadgePosition);
+    core.uiMainHand->paytableModule = &BuildResultBadge(board, kBadge);
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "scenes/art/Layers.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/tables/SpinGrid.h"
 #include "scenes/tables/TableFrame.h"
@@ -12,6 +13,10 @@ using namespace engine;
 namespace {
 
 constexpr Vec2 kLogoSize{190, 130};
+/// Its rim lies just outside the stage.
+constexpr RectTransform kCabinet =
+    Centered({TableFrame::kStageWidth + 12, TableFrame::kCardsTop - TableFrame::kCardsBottom + 4},
+             {0, (TableFrame::kCardsTop + TableFrame::kCardsBottom) / 2});
 
 /// Keeps two pictures close beside the text of its object, however long that is.
 class Flanks : public Component {
@@ -39,12 +44,38 @@ void AddLogos(GameUIHandler& screen) {
     title.Add<Flanks>(screen.logoCardsLeft->Object(), screen.logoCardsRight->Object());
 }
 
-MessageHandler& AddMessages(SceneObject& stage, GameUIHandler& screen) {
-    constexpr Vec2 kHolder{490, 66};
-    constexpr RectTransform kOnHolder = Stretched({22, 4, 22, 4});
+/// Shows `ornament` for as long as none of the texts that its parent holds so far has anything to say.
+void StandInForTexts(SceneObject& ornament) {
+    kit::ShowWhile(ornament, [texts = ornament.Parent()->GetAllInChildren<Text>()] {
+        return std::ranges::none_of(texts, [](const Text* text) { return text->IsEnabled() && !text->text.empty(); });
+    });
+}
 
-    SceneObject& row =
-        stage.AddChild("Messages", Centered({TableFrame::kStageWidth, kHolder.y}, {0, TableFrame::kCardsBottom + 42}));
+void AddIdleSuits(SceneObject& holder) {
+    constexpr float kSize = 30;
+    SceneObject& suits = holder.AddChild("Suits");
+    suits.Add<HorizontalLayoutGroup>().spacing = kSize;
+    StandInForTexts(suits);
+    for (const int suit : {cards::Spades, cards::Hearts, cards::Clubs, cards::Diamonds}) {
+        kit::Picture(suits, art::SuitSign(suit, palette::kGoldLight, palette::kGoldDark), Centered({kSize, kSize}));
+    }
+}
+
+void AddIdleDivider(SceneObject& holder) {
+    StandInForTexts(kit::Divider(holder, Across(anchor::kCenter, 24)));
+}
+
+void AddMarquee(SceneObject& cabinet, const TableFrame& frame) {
+    SceneObject& header = cabinet.AddChild("Marquee", Pinned(anchor::kTop, {kSpinGridSize.x, 60}, {0, -21}));
+    frame.MakeMarquee(kit::Label(header, "", kit::Heading(46).In(palette::kGold)));
+    AddIdleDivider(header);
+}
+
+MessageHandler& AddMessages(SceneObject& cabinet, GameUIHandler& screen) {
+    constexpr Vec2 kHolder{470, 62};
+    constexpr RectTransform kOnHolder = Stretched({26, 4, 26, 4});
+
+    SceneObject& row = cabinet.AddChild("Messages", Pinned(anchor::kBottom, {1360, kHolder.y}, {0, 24}));
     screen.textHolder1Background = &kit::Fill(row, {}, Pinned(anchor::kLeft, kHolder));
     screen.textHolder2Background = &kit::Fill(row, {}, Pinned(anchor::kRight, kHolder));
     screen.textHolderImages = art::PerTheme(&art::Theme::TextHolder);
@@ -54,9 +85,9 @@ MessageHandler& AddMessages(SceneObject& stage, GameUIHandler& screen) {
         messages.leftText_colors.push_back(&kit::Label(screen.textHolder1Background->Object(), "",
                                                        kit::Figures(42).In(PaylineColor(line)), kOnHolder));
     }
-    const RectTransform middle = Stretched({kHolder.x + 16, 0, kHolder.x + 16, 0});
-    messages.centerText = &kit::Label(row, "HOLD AND DRAW", kit::Figures(54).In(palette::kIvory), middle);
-    messages.gamePaysText = &kit::Label(row, "", kit::Figures(54), middle);
+    SceneObject& middle = row.AddChild("Middle", Stretched({kHolder.x + 16, 0, kHolder.x + 16, 0}));
+    messages.centerText = &kit::Label(middle, "HOLD AND DRAW", kit::Figures(52).In(palette::kIvory));
+    messages.gamePaysText = &kit::Label(middle, "", kit::Figures(52));
 
     const auto addRightText = [&](const char* text, Color color) {
         return &kit::Label(screen.textHolder2Background->Object(), text, kit::Figures(42).In(color), kOnHolder);
@@ -64,6 +95,10 @@ MessageHandler& AddMessages(SceneObject& stage, GameUIHandler& screen) {
     messages.rightText_white = addRightText("GAME OVER", palette::kIvory);
     messages.rightText_yellow1 = addRightText("PLAY UP TO 20 LINES", palette::kGold);
     messages.rightText_yellow2 = addRightText("PRESS DEAL TO PLAY", palette::kGold);
+
+    AddIdleSuits(screen.textHolder1Background->Object());
+    AddIdleDivider(middle);
+    AddIdleSuits(screen.textHolder2Background->Object());
     return messages;
 }
 
@@ -81,7 +116,10 @@ void BuildSpinTableScene(SceneObject& root) {
     screen.buttonStopSpin =
         &frame.AddMainButton("StopSpinButton", {"STOP", kit::Red}, {&screen, &GameUIHandler::StopSpinButtonPressed});
     AddLogos(screen);
-    core.messageHandler = &AddMessages(frame.Stage(), screen);
-    BuildSpinGrid(frame.Stage(), TableFrame::kCardsTop, core, screen);
+
+    SceneObject& cabinet = kit::Panel(frame.Stage(), "Cabinet", kCabinet);
+    AddMarquee(cabinet, frame);
+    core.messageHandler = &AddMessages(cabinet, screen);
+    BuildSpinGrid(cabinet, Pinned(anchor::kTop, kSpinGridSize, {0, -84}), core, screen);
     frame.AddOverlays(GameMode::SpinPoker);
 }

@@ -1,7 +1,5 @@
 #include "scenes/tables/TableFrame.h"
 
-#include <array>
-
 #include "scenes/kit/Kit.h"
 #include "scenes/online/MergeDialog.h"
 #include "scenes/tables/CreditPicker.h"
@@ -20,20 +18,19 @@ namespace {
 
 using Screen = TableUIHandler;
 
-/// The row of buttons is 2000 wide on the narrowest canvas, and takes most of what a wider one adds.
-constexpr RectTransform kButtonRow{{0.15f, 0.5f}, {0.85f, 0.5f}, anchor::kCenter, {0, -2}, {566, 170}};
 constexpr int kSmallButtons = 6;
-constexpr float kMainButtonShare = 0.21f;
-constexpr Insets kButtonGap{9, 0, 9, 0};
+constexpr float kMainButtonShare = 0.2f;
+constexpr float kButtonGap = 18;
 constexpr float kCaptionSize = 50;
 
-constexpr float kCountersY = -456;
-constexpr float kCounterHeight = 126;
+constexpr float kCountersY = -466;
+constexpr float kCounterHeight = 114;
 constexpr Vec2 kChipPosition{0, kCountersY};
 
 RectTransform ButtonSlot(int slot) {
     const auto edge = [](int index) { return (1 - kMainButtonShare) * static_cast<float>(index) / kSmallButtons; };
-    return Between({edge(slot), 0}, {slot < kSmallButtons ? edge(slot + 1) : 1, 1}, kButtonGap);
+    if (slot == kSmallButtons) return Between({edge(slot), 0}, anchor::kTopRight);
+    return Between({edge(slot), 0}, {edge(slot + 1), 1}, {.right = kButtonGap});
 }
 
 /// Moves a button's caption to its upper half, and returns the lower half.
@@ -58,7 +55,6 @@ TableFrame::TableFrame(SceneObject& canvas, TableCore& core, TableUIHandler& scr
     AddButtonBar(played);
 
     stage_ = &canvas.AddChild("Stage", Centered({kStageWidth, Canvas::kReferenceSize.y}));
-    AddMarquee();
     AddCounters();
 }
 
@@ -74,7 +70,7 @@ void TableFrame::AddTopBar() {
 }
 
 void TableFrame::AddButtonBar(const std::string& played) {
-    buttonRow_ = &kit::BottomBar(canvas_).AddChild("Buttons", kButtonRow);
+    buttonRow_ = &kit::BottomBar(canvas_);
     int slot = 0;
     const auto add = [&](std::string name, std::string caption, void (Screen::*handler)(), kit::Tone tone = kit::Blue) {
         return &kit::MachineButton(*buttonRow_, std::move(name), ButtonSlot(slot++),
@@ -125,16 +121,14 @@ void TableFrame::AddSpeedMarks() {
     screen_.gameSpeedIndicator3 = mark(3);
 }
 
-void TableFrame::AddMarquee() {
-    Text& text =
-        kit::Label(*stage_, "", kit::Heading(48).In(palette::kGold), Centered({1300, 60}, {0, kCardsTop + 36}));
+void TableFrame::MakeMarquee(Text& text) const {
     screen_.uiMessage = &text.Object().Add<UIMessage>();
     screen_.uiMessage->messageText = &text;
 }
 
 void TableFrame::AddCounters() {
     constexpr float kEdge = kStageWidth / 2;
-    constexpr float kChipRoom = 84;
+    constexpr float kChipRoom = 78;
 
     const kit::Labelled win = kit::Meter(*stage_, "Win", "WIN", CounterSlot(-kEdge, -342));
     screen_.winCoinCounter = &win.object.Add<UICoinCounter>();
@@ -148,12 +142,12 @@ void TableFrame::AddCounters() {
     screen_.creditCoinCounter->label = &balance.text;
 
     screen_.betObjectsContainer = &CreditValues();
-    screen_.creditIndicator = &stage_->AddChild("CreditIndicator", Centered({144, 144}, kChipPosition)).Add<Image>();
+    screen_.creditIndicator = &stage_->AddChild("CreditIndicator", Centered({130, 130}, kChipPosition)).Add<Image>();
 }
 
 void TableFrame::AddOverlays(GameMode mode) const {
-    screen_.bubblePopup = &kit::Bubble(*stage_, "Hint", "Tap the chip to change your credit value",
-                                       Centered({860, 96}, kChipPosition + Vec2{0, 150}))
+    screen_.bubblePopup = &kit::Bubble(*stage_, "Hint", "Tap to change your credit value",
+                                       Centered({590, 80}, kChipPosition + Vec2{0, 128}))
                                .object;
     kit::Bob(*screen_.bubblePopup);
 

@@ -8,14 +8,14 @@
 
 class MainCardView;
 
-/// All of a table but its cards: the room, the two bars with their buttons, the side paytable, the marquee, the
-/// counters and, last of all, the overlays. It sets the references that both kinds of core and controller have.
+/// All of a table but its cards: the room, the two bars with their buttons, the side paytable, the counters
+/// and, last of all, the overlays. It sets the references that both kinds of core and controller have.
 class TableFrame {
 public:
     /// The stage is this wide, and leaves the cards the band between these heights.
     static constexpr float kStageWidth = 1425;
-    static constexpr float kCardsTop = 520;
-    static constexpr float kCardsBottom = -380;
+    static constexpr float kCardsTop = 584;
+    static constexpr float kCardsBottom = -396;
 
     /// `played` is the word for what a bet is placed on: "LINES" or "HANDS".
     TableFrame(engine::SceneObject& canvas, TableCore& core, TableUIHandler& screen, const std::string& played);
@@ -25,6 +25,9 @@ public:
     /// A button in the place that the deal and draw buttons share.
     UIMachineButton& AddMainButton(std::string name, const kit::Face& face, engine::Callback<> onClick) const;
 
+    /// Makes `text` the one that announces the game between hands.
+    void MakeMarquee(engine::Text& text) const;
+
     /// To be called once the cards are on the stage.
     void AddOverlays(GameMode mode) const;
 
@@ -32,7 +35,6 @@ private:
     void AddTopBar();
     void AddButtonBar(const std::string& played);
     void AddSpeedMarks();
-    void AddMarquee();
     void AddCounters();
 
     engine::SceneObject& canvas_;
