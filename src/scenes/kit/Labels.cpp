@@ -5,6 +5,7 @@
 #include "scenes/art/Layers.h"
 #include "scenes/art/Palette.h"
 #include "scenes/art/Pictures.h"
+#include "scenes/kit/Effects.h"
 
 using namespace engine;
 
@@ -92,13 +93,18 @@ Text& Label(SceneObject& parent, std::string text, const Type& type, const RectT
     return parent.AddChild("Label", rect).Add<Text>(std::move(text), type.style, type.color);
 }
 
-Text& Subtitle(Text& title, std::string text) {
+SceneObject& LineUnder(Text& title) {
     RectTransform& rect = title.Object().rect;
     const float margin = -rect.sizeDelta.x / 2;
     rect = Stretched({margin, 2, margin, 58});
     title.style = Title(88).style;
-    return Label(*title.Object().Parent(), std::move(text), Caption(38).In(palette::kIvory),
-                 Stretched({margin, 112, margin, 14}));
+    return title.Object().Parent()->AddChild("Subtitle", Stretched({margin, 112, margin, 14}));
+}
+
+void StandInForTexts(SceneObject& ornament) {
+    ShowWhile(ornament, [texts = ornament.Parent()->GetAllInChildren<Text>()] {
+        return std::ranges::none_of(texts, [](const Text* text) { return text->IsEnabled() && !text->text.empty(); });
+    });
 }
 
 }  // namespace kit

@@ -41,7 +41,9 @@ Type Body(float size = 50);
 
 engine::Text& Label(engine::SceneObject& parent, std::string text, const Type& type,
                     const engine::RectTransform& rect = engine::Stretched());
-/// Makes the title of a top bar smaller and moves it up, and puts a line under it. A title may have several, in turn.
-engine::Text& Subtitle(engine::Text& title, std::string text);
+/// Makes the title of a top bar smaller and moves it up. Returns the line that this frees under it.
+engine::SceneObject& LineUnder(engine::Text& title);
+/// Shows `ornament` for as long as none of the texts that its parent holds so far has anything to say.
+void StandInForTexts(engine::SceneObject& ornament);
 
 }  // namespace kit

@@ -44,9 +44,10 @@ void AddTopBar(SceneObject& canvas, ModuleSelection& lobby) {
     kit::Button(bar, "SelectAGameButton", Pinned(anchor::kLeft, {420, kSquare.y}, {kMargin + kSquare.x + 20, 0}),
                 {.caption = "SELECT A GAME", .textSize = 42}, {&lobby, &ModuleSelection::SelectAGameButtonPressed});
 
-    Text& title = kit::Label(bar, "Velmora Cardhall", kit::Title(), Stretched({640, 0, 640, 0}));
-    lobby.logoSpin = &kit::Subtitle(title, std::string(kSpinModeName) + "<sprite=1>Spin Poker").Object();
-    lobby.logoMulti = &kit::Subtitle(title, std::string(kMultiHandModeName) + "<sprite=1>Video Poker").Object();
+    SceneObject& line = kit::LineUnder(kit::Label(bar, "Velmora Cardhall", kit::Title(), Stretched({640, 0, 640, 0})));
+    const kit::Type mode = kit::Caption(38).In(palette::kIvory);
+    lobby.logoSpin = &kit::Label(line, std::string(kSpinModeName) + "<sprite=1>Spin Poker", mode).Object();
+    lobby.logoMulti = &kit::Label(line, std::string(kMultiHandModeName) + "<sprite=1>Video Poker", mode).Object();
 
     const RectTransform meter = Pinned(anchor::kRight, {420, 122}, {-kMargin - kSquare.x - 20, 3});
     lobby.coinsText = &kit::Meter(bar, "Balance", "BALANCE", meter).text;

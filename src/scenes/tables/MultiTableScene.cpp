@@ -90,7 +90,7 @@ UIHandMulti& AddFurtherHand(SceneObject& stage, const Machine& machine, int inde
     const Vec2 corner = Vec2{-kTraysSize.x / 2, kTraysBottom} + cell * pitch;
 
     SceneObject& tray = stage.AddChild("Hand" + std::to_string(index + 2), Centered(size, corner + size / 2));
-    tray.Add<Image>(kit::Slab(), palette::kNight.WithAlpha(0.3f));
+    tray.Add<Image>(kit::Slab(), palette::kNight.WithAlpha(0.42f));
     auto& hand = tray.Add<UIHandMulti>();
     SceneObject& row = tray.AddChild("Cards", Pinned(anchor::kTop, machine.cards.Size(), {0, -kTrayRim}));
     for (int i = 0; i < cards::kHandSize; ++i) hand.cards[i] = &AddCard<UICardMulti>(row, machine.cards, i);
@@ -171,7 +171,7 @@ void BuildMultiTableScene(SceneObject& root) {
 
     const TableFrame frame(canvas, core, screen, "HANDS");
     // The hands need all of the stage, so the marquee goes under the title.
-    frame.MakeMarquee(kit::Subtitle(*screen.gameModeNameText, ""));
+    frame.AddMarquee(kit::LineUnder(*screen.gameModeNameText), kit::Heading(36));
     for (const Machine& machine : kMachines) {
         for (int i = 0; i < machine.columns * machine.rows; ++i) {
             (core.*machine.views).push_back(&AddFurtherHand(frame.Stage(), machine, i));

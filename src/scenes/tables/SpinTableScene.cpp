@@ -44,31 +44,14 @@ void AddLogos(GameUIHandler& screen) {
     title.Add<Flanks>(screen.logoCardsLeft->Object(), screen.logoCardsRight->Object());
 }
 
-/// Shows `ornament` for as long as none of the texts that its parent holds so far has anything to say.
-void StandInForTexts(SceneObject& ornament) {
-    kit::ShowWhile(ornament, [texts = ornament.Parent()->GetAllInChildren<Text>()] {
-        return std::ranges::none_of(texts, [](const Text* text) { return text->IsEnabled() && !text->text.empty(); });
-    });
-}
-
 void AddIdleSuits(SceneObject& holder) {
     constexpr float kSize = 30;
     SceneObject& suits = holder.AddChild("Suits");
     suits.Add<HorizontalLayoutGroup>().spacing = kSize;
-    StandInForTexts(suits);
+    kit::StandInForTexts(suits);
     for (const int suit : {cards::Spades, cards::Hearts, cards::Clubs, cards::Diamonds}) {
         kit::Picture(suits, art::SuitSign(suit, palette::kGoldLight, palette::kGoldDark), Centered({kSize, kSize}));
     }
-}
-
-void AddIdleDivider(SceneObject& holder) {
-    StandInForTexts(kit::Divider(holder, Across(anchor::kCenter, 24)));
-}
-
-void AddMarquee(SceneObject& cabinet, const TableFrame& frame) {
-    SceneObject& header = cabinet.AddChild("Marquee", Pinned(anchor::kTop, {kSpinGridSize.x, 60}, {0, -21}));
-    frame.MakeMarquee(kit::Label(header, "", kit::Heading(46).In(palette::kGold)));
-    AddIdleDivider(header);
 }
 
 MessageHandler& AddMessages(SceneObject& cabinet, GameUIHandler& screen) {
@@ -97,7 +80,7 @@ MessageHandler& AddMessages(SceneObject& cabinet, GameUIHandler& screen) {
     messages.rightText_yellow2 = addRightText("PRESS DEAL TO PLAY", palette::kGold);
 
     AddIdleSuits(screen.textHolder1Background->Object());
-    AddIdleDivider(middle);
+    kit::StandInForTexts(kit::Divider(middle, Across(anchor::kCenter, 24)));
     AddIdleSuits(screen.textHolder2Background->Object());
     return messages;
 }
@@ -118,7 +101,8 @@ void BuildSpinTableScene(SceneObject& root) {
     AddLogos(screen);
 
     SceneObject& cabinet = kit::Panel(frame.Stage(), "Cabinet", kCabinet);
-    AddMarquee(cabinet, frame);
+    frame.AddMarquee(cabinet.AddChild("Marquee", Pinned(anchor::kTop, {kSpinGridSize.x, 60}, {0, -21})),
+                     kit::Heading(46).In(palette::kGold));
     core.messageHandler = &AddMessages(cabinet, screen);
     BuildSpinGrid(cabinet, Pinned(anchor::kTop, kSpinGridSize, {0, -84}), core, screen);
     frame.AddOverlays(GameMode::SpinPoker);

@@ -121,9 +121,11 @@ void TableFrame::AddSpeedMarks() {
     screen_.gameSpeedIndicator3 = mark(3);
 }
 
-void TableFrame::MakeMarquee(Text& text) const {
+void TableFrame::AddMarquee(SceneObject& holder, const kit::Type& type) const {
+    Text& text = kit::Label(holder, "", type);
     screen_.uiMessage = &text.Object().Add<UIMessage>();
     screen_.uiMessage->messageText = &text;
+    kit::StandInForTexts(kit::Divider(holder, Centered({900, 24})));
 }
 
 void TableFrame::AddCounters() {
@@ -146,8 +148,8 @@ void TableFrame::AddCounters() {
 }
 
 void TableFrame::AddOverlays(GameMode mode) const {
-    screen_.bubblePopup = &kit::Bubble(*stage_, "Hint", "Tap to change your credit value",
-                                       Centered({590, 80}, kChipPosition + Vec2{0, 128}))
+    screen_.bubblePopup = &kit::Bubble(*stage_, "Hint", "Tap the chip to set your credit value",
+                                       Centered({620, 80}, kChipPosition + Vec2{0, 128}))
                                .object;
     kit::Bob(*screen_.bubblePopup);
 

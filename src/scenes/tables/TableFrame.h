@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "scenes/kit/Labels.h"
 #include "scenes/kit/MachineButton.h"
 #include "tables/TableCore.h"
 #include "tables/TableUIHandler.h"
@@ -25,8 +26,8 @@ public:
     /// A button in the place that the deal and draw buttons share.
     UIMachineButton& AddMainButton(std::string name, const kit::Face& face, engine::Callback<> onClick) const;
 
-    /// Makes `text` the one that announces the game between hands.
-    void MakeMarquee(engine::Text& text) const;
+    /// Adds the line that announces the game between hands.
+    void AddMarquee(engine::SceneObject& holder, const kit::Type& type) const;
 
     /// To be called once the cards are on the stage.
     void AddOverlays(GameMode mode) const;
