@@ -174,6 +174,20 @@ TEST_F(Widgets, ARowClosesUpAndShrinksToFit) {
     EXPECT_FLOAT_EQ(second.rect.anchoredPosition.x, 0);
 }
 
+TEST_F(Widgets, ARowThatWidensItsChildrenTakesTheRoomBackForOneThatReturns) {
+    auto& row = canvas.AddChild("Row", Centered({920, 200})).Add<HorizontalLayoutGroup>();
+    row.spacing = 20;
+    row.widensChildren = true;
+    auto& narrow = row.Object().AddChild("Narrow", Centered({100, 200}));
+    auto& wide = row.Object().AddChild("Wide", Centered({200, 200}));
+    for (const auto& [bothShow, width] : {std::pair{true, 600.0f}, {false, 920.0f}, {true, 600.0f}}) {
+        narrow.SetActive(bothShow);
+        run.Frames();
+        EXPECT_FLOAT_EQ(wide.Size().x, width);
+        EXPECT_FLOAT_EQ(wide.rect.anchoredPosition.x + width / 2, 460);
+    }
+}
+
 TEST_F(Widgets, TheBackKeyIsDownForOneFrameUnlessItIsCaptured) {
     Owner sheet;
     Input::CaptureBackKey({sheet, [this] { ++clicks; }});
