@@ -122,30 +122,39 @@ void LongestFrames(benchmark::State& state) {
 }
 BENCHMARK(LongestFrames)->Iterations(1);
 
+/// What the caches hold swings by a few megabytes from table to table, so the ends of the run are compared by their
+/// means.
 void MemoryOverLongPlay(benchmark::State& state) {
-    // A round is 80 hands and 4 changes of scene.
-    constexpr int kHandsAtATable = 40;
-    constexpr int kRounds = 125;
-    // Until the caches, and the databases' own, are full.
-    constexpr int kWarmingRounds = 25;
-    constexpr int kFramesPerPainting = 97;
+    constexpr int kVisits = 250;
+    constexpr int kHandsAVisit = 40;
+    constexpr int kVisitsCompared = 50;
+    // Painting often fills the caches in a few visits; painting seldom keeps the long run short.
+    constexpr int kWarmingVisits = 20;
+    constexpr int kFramesPerWarmingPainting = 23;
+    constexpr int kFramesPerPainting = 293;
+    const std::string ways[]{"tap SpinPokerButton\n tap DeucesWild", "tap MultiHandsButton\n tap JokerPoker10"};
 
-    Game game(kFramesPerPainting);
+    Game game(kFramesPerWarmingPainting);
     game.Play(kCollectGift);
-    const auto play = [&game](int rounds) {
-        const char* const ways[]{"tap SpinPokerButton\n tap DeucesWild", "tap MultiHandsButton\n tap JokerPoker10"};
-        for (int visit = 0; visit < 2 * rounds; ++visit) {
-            game.Play(std::string("tap SelectAGameButton\n") + ways[visit % 2]);
+    const auto meanMegabytesOver = [&](int visits) {
+        double sum = 0;
+        for (int visit = 0; visit < visits; ++visit) {
+            game.Play("tap SelectAGameButton\n" + ways[visit % 2]);
             // The free gift would interrupt every two hours.
             Scenes::FindComponent<TableUIHandler>()->giftRemainingSeconds = nullptr;
-            game.Play(kHand, kHandsAtATable);
+            game.Play(kHand, kHandsAVisit);
             game.Play("tap MoreGamesButton\n wait 2");
+            sum += Megabytes(getpid(), "VmRSS:");
         }
-        return Megabytes(getpid(), "VmRSS:");
+        return sum / visits;
     };
+    meanMegabytesOver(kWarmingVisits);
+    Game::GetHost().framesPerPainting = kFramesPerPainting;
     for (auto _ : state) {
-        const double warm = play(kWarmingRounds);
-        bench::FigureAtMost("Growth over 10,000 hands and 500 scene changes, painted", play(kRounds) - warm, 2, "MB");
+        const double first = meanMegabytesOver(kVisitsCompared);
+        meanMegabytesOver(kVisits - 2 * kVisitsCompared);
+        bench::FigureAtMost("Growth over 10,000 hands and 500 scene changes, painted",
+                            meanMegabytesOver(kVisitsCompared) - first, 2, "MB");
     }
 }
 BENCHMARK(MemoryOverLongPlay)->Iterations(1);

@@ -75,6 +75,8 @@ void Mixer::Advance() {
 void Mixer::SoundIfDue(Voice& voice) {
     if (voice.id != 0 || voice.delay > 0 || Application::IsPaused() || !Device() || voice.clip.file.empty()) return;
     voice.id = ++lastId_;
+    // Music that was started while the device was still opening is heard from its beginning.
+    if (voice.loop && !voice.category.empty()) voice.position = 0;
     Device()->Start(voice.id, voice.clip.file, voice.position, voice.loop, Loudness(voice));
 }
 

@@ -64,18 +64,14 @@ public:
         SDL_SetWindowMinimumSize(window_.get(), kLeastWidth, kLeastHeight);
         presenter_ = MakeGpuPresenter(*window_);
         if (!presenter_) presenter_ = MakeSoftwarePresenter(*window_);
-        SDL_ShowWindow(window_.get());
         Screen::size = presenter_->Size();
-        // Opening the output can take several frames' time.
-        openingAudio_ = std::async(std::launch::async, [] { return std::make_unique<SdlAudioDevice>(); });
     }
 
     double BeginFrame() override {
         const int target = Time::targetFrameRate;
         const double seconds = pacer_.Wait(minimized_ ? kPausedFrameRate : target > 0 ? target : kUsualFrameRate);
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-        if (openingAudio_.valid() && openingAudio_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            TakeAudio();
+        TakeAudioOnceOpen();
         if (audio_) audio_->SetPaused(Application::IsPaused());
         if (const Vec2 size = presenter_->Size(); size.x > 0 && size.y > 0) Screen::size = size;
         return seconds;
@@ -84,6 +80,7 @@ public:
     void EndFrame() override {
         if (minimized_) return;
         std::vector<Quad> quads = RecordScreen();
+        if (!std::exchange(appeared_, true)) Appear();
         if (quads != shown_) {
             presenter_->Present(quads);
             shown_ = std::move(quads);
@@ -95,7 +92,16 @@ public:
     }
 
 private:
-    void TakeAudio() {
+    /// Not before there is something to show, so a launch that is refused never flashes a window.
+    void Appear() {
+        SDL_ShowWindow(window_.get());
+        // Opening the output can take several frames' time.
+        openingAudio_ = std::async(std::launch::async, [] { return std::make_unique<SdlAudioDevice>(); });
+    }
+
+    void TakeAudioOnceOpen() {
+        using namespace std::chrono_literals;
+        if (!openingAudio_.valid() || openingAudio_.wait_for(0s) != std::future_status::ready) return;
         try {
             audio_ = openingAudio_.get();
             AudioDevice::current = audio_.get();
@@ -177,6 +183,7 @@ private:
     FramePacer pacer_;
     /// What the window shows, if that is known.
     std::optional<std::vector<Quad>> shown_;
+    bool appeared_ = false;
     bool minimized_ = false;
     bool pressed_ = false;
 };

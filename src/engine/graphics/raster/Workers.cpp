@@ -23,13 +23,12 @@ void ShareOneHeap() {
 
 Workers::Workers() {
     ShareOneHeap();
-    for (unsigned i = 1; i < std::min(std::thread::hardware_concurrency(), kMostProcessors); ++i) {
+    for (unsigned i = 1; i < std::clamp(std::thread::hardware_concurrency(), 2u, kMostProcessors); ++i) {
         threads_.emplace_back([this](const std::stop_token& stop) { Work(stop); });
     }
 }
 
 void Workers::Offer(std::function<void()> job) {
-    if (threads_.empty()) return;
     const std::scoped_lock lock(mutex_);
     jobs_.push_back(std::move(job));
     offered_.notify_one();

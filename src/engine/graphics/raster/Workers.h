@@ -14,7 +14,7 @@ class Workers {
 public:
     Workers();
 
-    /// Jobs are taken up in order. One may never be, and one that throws is dropped.
+    /// Jobs are taken up in order. One that throws is dropped, and so are those that are left when the workers go.
     void Offer(std::function<void()> job);
 
 private:
