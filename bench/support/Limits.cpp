@@ -34,7 +34,7 @@ std::map<std::string, double> times;
 
 std::string Amount(double value, const std::string& unit) {
     const double size = std::abs(value);
-    return fmt::format("{:.{}f} {}", value, size >= 100 ? 0 : size >= 1 ? 1 : 3, unit);
+    return fmt::format("{:.{}f} {}", value, size >= 100 || size == 0 ? 0 : size >= 1 ? 1 : size >= 0.01 ? 3 : 4, unit);
 }
 
 class LimitsReporter final : public benchmark::BenchmarkReporter {
