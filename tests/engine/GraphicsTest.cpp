@@ -1,8 +1,7 @@
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <span>
 
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/graphics/Camera.h"
@@ -17,6 +16,7 @@
 #include "engine/graphics/Text.h"
 #include "engine/graphics/raster/RasterCache.h"
 #include "engine/graphics/raster/Svg.h"
+#include "engine/sdl/Sdl.h"
 #include "engine/ui/Canvas.h"
 #include "support/TestEngine.h"
 
@@ -420,18 +420,12 @@ TEST_F(GraphicsTest, PaintsTheColoursAndEffectsOfAText) {
 TEST_F(GraphicsTest, WritesAScreenshotThatReadsBackTheRightWayUp) {
     Show<Image>(Stretched(), Flag());
     SaveScreenshot(game.Profile() / "shot.png");
-    std::ifstream file(game.Profile() / "shot.png", std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(file), {});
+    const SurfacePointer file(IMG_Load((game.Profile() / "shot.png").c_str()));
+    ASSERT_TRUE(file);
+    const SurfacePointer shot(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    EXPECT_EQ(RowFromBottom(*shot, 767)[0], kRed);
+    EXPECT_EQ(RowFromBottom(*shot, 0)[1023], kBlue);
 
-    const auto texture = Texture::FromPng(bytes);
-    ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->GetPixel(0, 767), ColorOf(kRed));
-    EXPECT_EQ(texture->GetPixel(1023, 0), ColorOf(kBlue));
-    Show<Image>(Stretched(), Sprite::FromTexture(texture, {600, 400, 100, 100}));
-    EXPECT_EQ(Ink(kGreen).Width(), 1024);
-
-    EXPECT_FALSE(Texture::FromPng(bytes.substr(0, 40)));
-    EXPECT_FALSE(Texture::FromPng(""));
     EXPECT_THROW(SaveScreenshot(game.Profile() / "missing" / "shot.png"), std::runtime_error);
 }
 

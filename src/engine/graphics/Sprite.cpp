@@ -7,7 +7,6 @@
 
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/SpriteSource.h"
-#include "engine/graphics/Texture.h"
 #include "engine/graphics/raster/RasterCache.h"
 #include "engine/storage/Assets.h"
 
@@ -39,10 +38,6 @@ Sprite Sprite::FromSvg(std::string markup) {
 
 Sprite Sprite::Compose(Vec2 size, std::vector<SpriteLayer> layers) {
     return Sprite(std::make_shared<ComposedSource>(size, std::move(layers)));
-}
-
-Sprite Sprite::FromTexture(std::shared_ptr<const Texture> texture, Rect region) {
-    return texture ? Sprite(std::make_shared<TextureSource>(texture->GetRaster(), region)) : Sprite();
 }
 
 Sprite Sprite::Sliced(Insets border) const {

@@ -14,7 +14,6 @@ namespace engine {
 class Raster;
 struct SpriteLayer;
 class SpriteSource;
-class Texture;
 
 /// A colour of an SVG as it is written there, and the one to use instead.
 struct ColorSwap {
@@ -34,8 +33,6 @@ public:
     static Sprite FromSvg(std::string markup);
     /// Layers drawn in order on a sheet of `size` units.
     static Sprite Compose(Vec2 size, std::vector<SpriteLayer> layers);
-    /// A region of a texture, in its pixels.
-    static Sprite FromTexture(std::shared_ptr<const Texture> texture, Rect region);
 
     /// The same picture as a stretchable frame: the border keeps its size in units, and the middle takes the rest.
     Sprite Sliced(Insets border) const;

@@ -58,17 +58,6 @@ Raster::Paint ComposedSource::Plan(const PixelBox& extent, Vec2) const {
     return [extent, quads = renderer.TakeQuads()] { return PaintQuads(quads, extent, 0); };
 }
 
-TextureSource::TextureSource(RasterPtr texture, const Rect& region)
-    : SpriteSource(region.Size(), KeyOf(texture->Serial(), region.Center(), region.Size())),
-      texture_(std::move(texture)),
-      region_(PixelBox::Nearest(region)) {}
-
-Raster::Paint TextureSource::Plan(const PixelBox& extent, Vec2) const {
-    return [extent, texture = texture_, region = region_] {
-        return Resized(texture->Pixels().Cropped(region), extent.Width(), extent.Height());
-    };
-}
-
 SlicedSource::SlicedSource(Sprite whole, const Insets& border)
     : SpriteSource(whole.Size(), KeyOf(whole.Key(), border.left, border.top, border.right, border.bottom)),
       whole_(std::move(whole)),

@@ -45,16 +45,6 @@ private:
     std::vector<SpriteLayer> layers_;
 };
 
-class TextureSource final : public SpriteSource {
-public:
-    TextureSource(RasterPtr texture, const Rect& region);
-    Raster::Paint Plan(const PixelBox& extent, Vec2 shownSize) const override;
-
-private:
-    RasterPtr texture_;
-    PixelBox region_;
-};
-
 class SlicedSource final : public SpriteSource {
 public:
     SlicedSource(Sprite whole, const Insets& border);

@@ -1,14 +1,8 @@
 #include "engine/graphics/Texture.h"
 
-#include "engine/graphics/raster/Codecs.h"
 #include "engine/graphics/raster/Raster.h"
 
 namespace engine {
-
-std::shared_ptr<Texture> Texture::FromPng(std::string_view bytes) {
-    std::optional<Bitmap> pixels = DecodePng(bytes);
-    return pixels ? std::make_shared<Texture>(std::move(*pixels)) : nullptr;
-}
 
 Texture::Texture(int width, int height, Color fill) : Texture(Bitmap(width, height, ToPixel(fill))) {}
 

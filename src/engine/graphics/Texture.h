@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
@@ -14,9 +13,6 @@ class Raster;
 /// A picture with a fixed number of pixels, which are counted from the lower left.
 class Texture {
 public:
-    /// Null when the bytes are not a PNG picture.
-    static std::shared_ptr<Texture> FromPng(std::string_view bytes);
-
     Texture(int width, int height, Color fill = kClear);
     explicit Texture(Bitmap pixels);
 

@@ -7,12 +7,11 @@
 #include "engine/sdl/Sdl.h"
 
 namespace engine {
-namespace {
 
-std::optional<Bitmap> Decode(std::string_view bytes, SDL_Surface* (*load)(SDL_RWops*)) {
-    if (bytes.empty() || bytes.size() > std::numeric_limits<int>::max()) return std::nullopt;
-    const SdlPointer<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    SurfacePointer surface(load(stream.get()));
+std::optional<Bitmap> DecodeSvg(std::string_view markup) {
+    if (markup.empty() || markup.size() > std::numeric_limits<int>::max()) return std::nullopt;
+    const SdlPointer<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(markup.data(), static_cast<int>(markup.size())));
+    SurfacePointer surface(IMG_LoadSVG_RW(stream.get()));
     if (!surface || std::max(surface->w, surface->h) > Bitmap::kMaxSide) return std::nullopt;
     if (surface->format->format != SDL_PIXELFORMAT_ABGR8888) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ABGR8888, 0));
@@ -28,16 +27,6 @@ std::optional<Bitmap> Decode(std::string_view bytes, SDL_Surface* (*load)(SDL_RW
         });
     }
     return bitmap;
-}
-
-}  // namespace
-
-std::optional<Bitmap> DecodeSvg(std::string_view markup) {
-    return Decode(markup, IMG_LoadSVG_RW);
-}
-
-std::optional<Bitmap> DecodePng(std::string_view bytes) {
-    return Decode(bytes, IMG_LoadPNG_RW);
 }
 
 void WritePng(const Bitmap& picture, const std::filesystem::path& file) {

@@ -10,7 +10,6 @@ namespace engine {
 
 /// At the width and height that the markup declares; nothing when it cannot be read.
 std::optional<Bitmap> DecodeSvg(std::string_view markup);
-std::optional<Bitmap> DecodePng(std::string_view bytes);
 /// Writes an opaque picture. Throws when it cannot.
 void WritePng(const Bitmap& picture, const std::filesystem::path& file);
 
