@@ -44,12 +44,17 @@ void Engine::RunFrame() {
 
     World& world = World::Get();
     for (const Application::Change change : Application::TakeChanges()) world.Announce(change);
+    bool sceneIsNew = false;
     if (!Application::IsPaused()) {
         Dispatcher::Deliver();
         Input::Dispatch();
-        world.RunFrame();
+        sceneIsNew = world.RunFrame();
     }
     Settings::Commit();
+
+    // A scene that has not had an update yet is not laid out, so the last picture stays for one more frame.
+    if (sceneIsNew && hasDrawn_) return;
+    hasDrawn_ = true;
     Guarded([this] { host_->EndFrame(); });
 }
 

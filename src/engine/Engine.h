@@ -36,6 +36,7 @@ private:
     void ReleaseRun();
 
     std::unique_ptr<Host> host_;
+    bool hasDrawn_ = false;
 };
 
 }  // namespace engine

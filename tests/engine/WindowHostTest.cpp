@@ -31,6 +31,24 @@ public:
     }
 };
 
+TEST(Host, IsShownTheFirstSceneAtOnceAndALaterOneOnlyAfterItsFirstUpdate) {
+    struct Watcher : Host {
+        double BeginFrame() override { return 0; }
+        void EndFrame() override { drawn.push_back(Scenes::ActiveName()); }
+        void OpenURL(const std::string&) override {}
+        std::vector<std::string> drawn;
+    };
+    const TempFolder profile;
+    Engine game(std::make_unique<Watcher>(), {.profile = profile.Path()});
+    for (const char* scene : {"First", "Next"}) {
+        Scenes::Register(scene, [](SceneObject&) {});
+        Scenes::Load(scene);
+        game.RunFrame();
+        game.RunFrame();
+    }
+    EXPECT_THAT(static_cast<Watcher&>(game.GetHost()).drawn, testing::ElementsAre("First", "First", "Next"));
+}
+
 TEST(WindowHost, SaysSoWhenThereIsNoDisplay) {
     const Drivers drivers("none", "none");
     const auto open = [] { MakeWindowHost("Test", {640, 360}); };

@@ -50,7 +50,7 @@ void World::Announce(Application::Change change) {
     ForEachEnabled([&](Component& component) { (component.*hear)(change.value); });
 }
 
-void World::RunFrame() {
+bool World::RunFrame() {
     RunStarts();
     RunUpdates(updates_, &Component::Update, &Component::wantsUpdate_);
     RunRoutines(Task::Phase::AfterUpdates);
@@ -59,8 +59,10 @@ void World::RunFrame() {
     RunUpdates(lateUpdates_, &Component::LateUpdate, &Component::wantsLateUpdate_);
     RunRoutines(Task::Phase::EndOfFrame);
     RunRemovals();
+    const bool loads = requestedScene_.has_value();
     LoadRequestedScene();
     RunStarts();
+    return loads;
 }
 
 void World::Quit() {

@@ -31,8 +31,8 @@ public:
     void RemoveLater(Component& component) { doomedComponents_.emplace_back(&component); }
 
     void Announce(Application::Change change);
-    /// From the starts to the pending scene load.
-    void RunFrame();
+    /// From the starts to the pending scene load. Returns whether there was one.
+    bool RunFrame();
     void Quit();
 
 private:

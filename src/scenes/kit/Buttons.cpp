@@ -14,8 +14,8 @@ namespace {
 
 using State = engine::Button::State;
 
-constexpr float kPressDepth = 6;
-constexpr float kPressedShade = 0.78f;
+constexpr float kPressDepth = 8;
+constexpr float kPressedShade = 0.7f;
 constexpr float kDisabledOpacity = 0.45f;
 /// A button's face less its rim and the shadow under it.
 constexpr Insets kFaceMargins{8, 6, 8, 14};

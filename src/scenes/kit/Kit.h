@@ -9,6 +9,7 @@
 #include "scenes/art/Theme.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Effects.h"
+#include "scenes/kit/Grid.h"
 #include "scenes/kit/Labels.h"
 #include "scenes/kit/Logo.h"
 #include "scenes/kit/Popup.h"

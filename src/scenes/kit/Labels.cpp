@@ -12,9 +12,9 @@ using namespace engine;
 namespace kit {
 namespace {
 
-/// The coin, with some air between it and the figure before it.
+/// The coin, with some air between it and its figure.
 Sprite InlineCoin() {
-    return Sprite::Compose({108, 100}, {art::Piece(art::Coin(), {9, 0}, 90)});
+    return Sprite::Compose({114, 100}, {art::Piece(art::Coin(), {2, 0}, 90)});
 }
 
 Type Plain(Font font, float size, Color color) {

@@ -10,6 +10,7 @@
 #include "lobby/screen/ModuleSelection.h"
 #include "online/apple/AppleLoginButton.h"
 #include "online/facebook/FacebookFriendInvite.h"
+#include "scenes/lobby/CreditStrip.h"
 #include "scenes/lobby/MachineLists.h"
 #include "scenes/lobby/ModeChooser.h"
 #include "scenes/online/MergeDialog.h"
@@ -100,8 +101,8 @@ void AddBucket(SceneObject& row) {
     kit::Label(body, "GOLDEN BUCKET", kit::Caption(32).In(palette::kIvory), Stretched({166, 22, 22, 104}));
     widget.goldenBucketValueText = &kit::Label(body, "", kit::Figures(62), Stretched({166, 60, 22, 26}));
     widget.goldenBucketButtonText =
-        &kit::Badge(body, "Full", "FULL!", Pinned(anchor::kTopRight, {150, 52}, {-14, 30}), kit::Red).object;
-    kit::Pulse(*widget.goldenBucketButtonText);
+        &kit::Badge(body, "Full", "FULL!", Pinned(anchor::kTopRight, {150, 52}, {-14, 34}), kit::Red).object;
+    kit::Bob(*widget.goldenBucketButtonText);
 }
 
 void AddBottomBar(SceneObject& canvas, ModuleSelection& lobby) {

@@ -15,16 +15,14 @@ using namespace engine;
 
 namespace {
 
-constexpr int kColumns = 3;
-constexpr int kRows = 2;
-constexpr int kMachinesPerPage = kColumns * kRows;
-constexpr float kGap = 28;
+constexpr kit::Grid kPage{3, 2, {28, 28}};
+constexpr int kMachinesPerPage = kPage.columns * kPage.rows;
 constexpr float kBulletsHeight = 72;
 constexpr int kSpinRows = 3;
 constexpr Vec2 kHandsButton{196, 86};
 
 /// Nearly all of the narrowest screen, and less than half of what a wider one adds.
-constexpr RectTransform kGrid{.anchorMin = {0.28f, 0}, .anchorMax = {0.72f, 1}, .sizeDelta = {1100, 0}};
+constexpr RectTransform kGrid = Between({0.28f, 0}, {0.72f, 1}, {-540, 14, -540, 14});
 
 struct ListKind {
     const char* name;
@@ -53,13 +51,11 @@ std::vector<kit::VariantLook> LoadMachines() {
 
 /// The place of a page's machine. The rows share a page that is not full evenly, and are centred.
 RectTransform Cell(int index, int machinesOnPage) {
-    const int perRow = (machinesOnPage + kRows - 1) / kRows;
+    const int perRow = (machinesOnPage + kPage.rows - 1) / kPage.rows;
     const int row = index / perRow;
     const int inRow = std::min(perRow, machinesOnPage - row * perRow);
-    const Vec2 size{1.0f / kColumns, 1.0f / kRows};
-    const Vec2 corner = size * Vec2{static_cast<float>(index % perRow) + static_cast<float>(kColumns - inRow) / 2,
-                                    static_cast<float>(kRows - 1 - row)};
-    return Between(corner, corner + size, Insets::All(kGap / 2));
+    const float indent = static_cast<float>(kPage.columns - inRow) / 2;
+    return kPage.At({indent + static_cast<float>(index % perRow), static_cast<float>(row)});
 }
 
 void LeadToTable(Button& button, Paytables::PaytableType variant, int hands, ModuleSelection& lobby,

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kLayer = kit::KeptPopupLayer + 1;
 constexpr Vec2 kBoxSize{780, 880};
-constexpr RectTransform kButtonRect = Pinned(anchor::kBottom, {660, 150}, {0, 44});
+constexpr RectTransform kButtonRect = Pinned(anchor::kBottom, {660, 150}, {0, 26});
 
 /// All of a box but its buttons.
 SaveGameBox& AddBox(SceneObject& content, std::string name, Vec2 corner, Sprite picture) {
@@ -18,9 +18,9 @@ SaveGameBox& AddBox(SceneObject& content, std::string name, Vec2 corner, Sprite 
     auto& box = well.Add<SaveGameBox>();
     box.headLineText = &kit::Label(well, "", kit::Heading(76), Across(anchor::kTop, 100, -58));
     kit::Picture(well, std::move(picture), Pinned(anchor::kTop, {260, 260}, {0, -160}));
-    box.cashLineText = &kit::Label(well, "", kit::Figures(104), Pinned(anchor::kTop, {700, 130}, {0, -425}));
+    box.cashLineText = &kit::Label(well, "", kit::Figures(104), Pinned(anchor::kTop, {700, 130}, {0, -422}));
 
-    const RectTransform note = Pinned(anchor::kTop, {700, 110}, {0, -560});
+    const RectTransform note = Pinned(anchor::kTop, {700, 110}, {0, -556});
     box.timeStamp = &well.AddChild("TimeStamp", note);
     kit::Label(*box.timeStamp, "LAST SAVED", kit::Caption(34), Across(anchor::kTop, 44));
     box.timeLineText = &kit::Label(*box.timeStamp, "", kit::Body(52), Across(anchor::kBottom, 66));

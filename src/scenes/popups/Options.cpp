@@ -75,7 +75,7 @@ void AddMainPage(SceneObject& page, OptionsPopup& popup) {
 
     kit::Divider(page, Across(anchor::kBottom, 24, kRowHeight + kGap));
     SceneObject& account = AddRow(page, Across(anchor::kBottom, kRowHeight));
-    popup.playfabIdText = &kit::Meter(account, "PlayerId", "PLAYER ID", Centered({533, 132}, {0, 4})).text;
+    popup.playfabIdText = &kit::Meter(account, "PlayerId", "PLAYER ID", Centered({540, 132}, {0, 4})).text;
     popup.playfabIdText->style.size = 52;
     popup.buttonConsent =
         button(account, "ConsentButton", 348, {"PRIVACY", kit::Blue, Icon::Lock}, &OptionsPopup::ConsentButtonPressed);
@@ -86,15 +86,12 @@ void AddMainPage(SceneObject& page, OptionsPopup& popup) {
 }
 
 void AddThemePage(SceneObject& page, OptionsPopup& popup) {
-    constexpr int kColumns = 3;
-    constexpr Vec2 kSwatch{480, 336};
-    constexpr Vec2 kPitch{540, 362};
-
+    constexpr kit::Grid kSwatches{3, 2, {56, 26}};
+    SceneObject& grid = page.AddChild("Swatches", Pinned(anchor::kTop, {1552, 698}, {0, -14}));
     popup.toggleGroup = &page.Add<ToggleGroup>();
     for (int index = 0; const art::Theme& theme : art::Themes()) {
-        const Vec2 cell{static_cast<float>(index % kColumns - 1), -static_cast<float>(index / kColumns)};
-        SceneObject& swatch = page.AddChild("ColorToggle" + std::to_string(index++),
-                                            Pinned(anchor::kTop, kSwatch, cell * kPitch + Vec2{0, -14}));
+        SceneObject& swatch = grid.AddChild("ColorToggle" + std::to_string(index), kSwatches.Cell(index));
+        ++index;
         kit::Fill(swatch, theme.Swatch());
         kit::Badge(swatch, "Name", std::string(theme.name), Pinned(anchor::kBottom, {280, 64}, {0, 14}), kit::Blue);
 

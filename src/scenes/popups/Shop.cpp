@@ -18,8 +18,7 @@ namespace {
 constexpr float kGap = 22;
 /// At its narrowest, which is when there is an offer.
 constexpr Vec2 kTallTile{356, 902};
-constexpr int kPackColumns = 3;
-constexpr int kPackRows = 2;
+constexpr kit::Grid kPacks{3, 2, {kGap, kGap}};
 
 /// A line across a tile, `offset` up from its top or its foot.
 constexpr RectTransform Line(Vec2 edge, float height, float offset) {
@@ -45,14 +44,9 @@ SceneObject& AddTallTile(SceneObject& row, std::string name, std::string title, 
 }
 
 void AddPacks(SceneObject& row, ShopPopupNew& shop) {
-    constexpr Vec2 kShare{1.0f / kPackColumns, 1.0f / kPackRows};
-    SceneObject& grid = row.AddChild("Packs", Centered({kPackColumns * (kTallTile.x + kGap) - kGap, kTallTile.y}))
-                            .AddChild("Grid", Stretched(Insets::All(-kGap / 2)));
+    SceneObject& grid = row.AddChild("Packs", Centered({kPacks.columns * (kTallTile.x + kGap) - kGap, kTallTile.y}));
     for (int index = 0; const Products::CoinPack& pack : Products::kCoinPacks) {
-        const Vec2 corner = kShare * Vec2{static_cast<float>(index % kPackColumns),
-                                          static_cast<float>(kPackRows - 1 - index / kPackColumns)};
-        ++index;
-        SceneObject& tile = kit::Tile(grid, "Pack", Between(corner, corner + kShare, Insets::All(kGap / 2)));
+        SceneObject& tile = kit::Tile(grid, "Pack", kPacks.Cell(index++));
         const Sprite pile = art::CoinPile(CoinIconIdSelector::GetId(static_cast<float>(pack.coins)));
         AddSparkles(kit::Picture(tile, pile, Pinned(anchor::kTop, {310, 217}, {0, -12})).Object());
         kit::Label(tile, CoinText(pack.coins), kit::Figures(66), Line(anchor::kBottom, 78, 132));

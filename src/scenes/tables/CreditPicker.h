@@ -1,6 +1,5 @@
 #pragma once
 
-#include "tables/credit/CreditButtonNew.h"
 #include "tables/credit/SetBetOverlay.h"
 
 /// The options of assets/config/credit_values.json, each with its chips.
@@ -9,12 +8,3 @@ const BetObjectsContainer& CreditValues();
 /// Adds the picker, hidden, over all that `canvas` holds so far. Its chips are named "CreditValue0" and up, and the
 /// dimmed background "Fader".
 SetBetOverlay& BuildCreditPicker(engine::SceneObject& canvas, SetBetOverlay::GameType gameType);
-
-inline constexpr engine::Vec2 kCreditStripSize{1130, 170};
-
-/// Adds the lobby's strip, `kCreditStripSize` large: a caption, five chips named "CreditModule0" and up, and
-/// "MoreCreditsButton", which opens the picker and has the high-roller tooltip above it.
-CreditButtonNew& BuildCreditStrip(engine::SceneObject& parent, const engine::RectTransform& rect);
-
-/// Introduces a strip and its picker to each other.
-void Connect(CreditButtonNew& strip, SetBetOverlay& picker);

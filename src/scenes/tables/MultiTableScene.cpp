@@ -29,16 +29,16 @@ struct CardRow {
 /// tray, whose foot is kept for its result.
 struct Machine {
     std::vector<UIHandMulti*> GameCoreMulti::*views;
-    int columns;
-    int rows;
+    kit::Grid trays;
     CardRow cards;
     Vec2 badge;
 };
 
+constexpr Vec2 kTrayGap{14, 6};
 constexpr Machine kMachines[] = {
-    {&GameCoreMulti::uiHands3, 1, 2, {CardShape::Wide, {266, 200}, 286}, {500, 52}},
-    {&GameCoreMulti::uiHands5, 2, 2, {CardShape::Portrait, {135, 194}, 139}, {500, 54}},
-    {&GameCoreMulti::uiHands10, 3, 3, {CardShape::Small, {87, 117}, 91}, {451, 46}},
+    {&GameCoreMulti::uiHands3, {1, 2, kTrayGap}, {CardShape::Wide, {266, 200}, 286}, {500, 52}},
+    {&GameCoreMulti::uiHands5, {2, 2, kTrayGap}, {CardShape::Portrait, {135, 194}, 139}, {500, 54}},
+    {&GameCoreMulti::uiHands10, {3, 3, kTrayGap}, {CardShape::Small, {87, 117}, 91}, {451, 46}},
 };
 
 constexpr CardRow kMainRow{CardShape::Portrait, {258, 342}, 286};
@@ -46,8 +46,8 @@ constexpr float kResultY = TableFrame::kCardsBottom + kResultBadgeSize.y / 2;
 constexpr float kMainHandY = TableFrame::kCardsBottom + kResultBadgeSize.y + 10 + kMainRow.card.y / 2;
 /// Clear of the main hand's hold labels.
 constexpr float kTraysBottom = kMainHandY + kMainRow.card.y / 2 + 28;
-constexpr Vec2 kTraysSize{TableFrame::kStageWidth, TableFrame::kCardsTop - kTraysBottom};
-constexpr Vec2 kTrayGap{14, 6};
+constexpr RectTransform kTrays = Centered({TableFrame::kStageWidth, TableFrame::kCardsTop - kTraysBottom},
+                                          {0, (TableFrame::kCardsTop + kTraysBottom) / 2});
 constexpr float kTrayRim = 6;
 
 /// Widens a face from its edge each time that it is shown, like a card that is turned over.
@@ -82,14 +82,11 @@ View& AddCard(SceneObject& hand, const CardRow& row, int position) {
     return card;
 }
 
-UIHandMulti& AddFurtherHand(SceneObject& stage, const Machine& machine, int index) {
-    const Vec2 pitch =
-        (kTraysSize + kTrayGap) * Vec2{1 / static_cast<float>(machine.columns), 1 / static_cast<float>(machine.rows)};
-    const Vec2 size = pitch - kTrayGap;
-    const Vec2 cell{static_cast<float>(index % machine.columns), static_cast<float>(index / machine.columns)};
-    const Vec2 corner = Vec2{-kTraysSize.x / 2, kTraysBottom} + cell * pitch;
-
-    SceneObject& tray = stage.AddChild("Hand" + std::to_string(index + 2), Centered(size, corner + size / 2));
+UIHandMulti& AddFurtherHand(SceneObject& trays, const Machine& machine, int index) {
+    const kit::Grid& grid = machine.trays;
+    const int rowFromTop = grid.rows - 1 - index / grid.columns;
+    SceneObject& tray =
+        trays.AddChild("Hand" + std::to_string(index + 2), grid.Cell(rowFromTop * grid.columns + index % grid.columns));
     tray.Add<Image>(kit::Slab(), palette::kNight.WithAlpha(0.42f));
     auto& hand = tray.Add<UIHandMulti>();
     SceneObject& row = tray.AddChild("Cards", Pinned(anchor::kTop, machine.cards.Size(), {0, -kTrayRim}));
@@ -150,7 +147,7 @@ TrainerUI& AddTrainer(SceneObject& stage) {
              .Object();
 
     trainer.zoomHolder =
-        &kit::Panel(object, "Zoom", Centered(kTraysSize + Vec2{16, 16}, {0, kTraysBottom + kTraysSize.y / 2}));
+        &kit::Panel(object, "Zoom", Centered(kTrays.sizeDelta + Vec2{16, 16}, kTrays.anchoredPosition));
     kit::Label(*trainer.zoomHolder, "The best hold was", kit::Title(72), Across(anchor::kTop, 100, -30));
     SceneObject& large = trainer.zoomHolder->AddChild("Cards", Centered({}, {0, -52}));
     for (int i = 0; i < cards::kHandSize; ++i) {
@@ -172,9 +169,10 @@ void BuildMultiTableScene(SceneObject& root) {
     const TableFrame frame(canvas, core, screen, "HANDS");
     // The hands need all of the stage, so the marquee goes under the title.
     frame.AddMarquee(kit::LineUnder(*screen.gameModeNameText), kit::Heading(36));
+    SceneObject& trays = frame.Stage().AddChild("Trays", kTrays);
     for (const Machine& machine : kMachines) {
-        for (int i = 0; i < machine.columns * machine.rows; ++i) {
-            (core.*machine.views).push_back(&AddFurtherHand(frame.Stage(), machine, i));
+        for (int i = 0; i < machine.trays.columns * machine.trays.rows; ++i) {
+            (core.*machine.views).push_back(&AddFurtherHand(trays, machine, i));
         }
     }
     core.uiMainHand = &AddMainHand(frame.Stage(), core);
