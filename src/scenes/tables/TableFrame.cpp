@@ -176,7 +176,8 @@ SceneObject& MakeHoldable(MainCardView& card, TableCore& core, int column, Scene
     card.holdLabel = &labels.AddChild("HoldLabel", card.Object().rect);
 
     if (isFramed) kit::Fill(*card.holdLabel, art::HoldFrame(), Stretched(Insets::All(-art::kCardFrameMargin)));
-    kit::Badge(*card.holdLabel, "Held", "HELD", {edge, edge, anchor::kCenter, {0, 4}, {148, 48}});
+    const Vec2 outwards = (edge - anchor::kCenter) * 10;
+    kit::Badge(*card.holdLabel, "Held", "HELD", {edge, edge, anchor::kCenter, outwards, {148, 46}});
 
     SceneObject& tapArea = card.Object().AddChild("Card" + std::to_string(column));
     tapArea.Add<CardTapArea>(card);
