@@ -6,6 +6,7 @@
 #include "engine/storage/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "scenes/lobby/CreditStrip.h"
 #include "scenes/tables/CreditPicker.h"
 #include "state/GlobalsAccessor.h"
 #include "state/SavedPrefKeys.h"

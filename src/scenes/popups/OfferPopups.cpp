@@ -11,13 +11,21 @@ namespace {
 constexpr Vec2 kPanelSize{1600, 1000};
 // Both have their picture on the left, and beside it the terms.
 constexpr RectTransform kPrize = Pinned(anchor::kTopLeft, {660, 480}, {20, -50});
-constexpr RectTransform kRibbon = Pinned(anchor::kTopRight, {720, 140}, {-20, -50});
-constexpr RectTransform kFormerAmount = Pinned(anchor::kTopRight, {720, 100}, {-20, -220});
-constexpr RectTransform kNewAmount = Pinned(anchor::kTopRight, {720, 170}, {-20, -330});
 constexpr RectTransform kAction = Pinned(anchor::kBottomRight, {640, 160}, {-60, 0});
 constexpr RectTransform kFootnote = Pinned(anchor::kBottomLeft, {460, 110}, {120, 30});
-constexpr float kFormerSize = 78;
-constexpr float kNewSize = 140;
+
+struct Terms {
+    Text& bonus;
+    Text& formerAmount;
+    Text& newAmount;
+};
+
+Terms AddTerms(SceneObject& content) {
+    SceneObject& column = content.AddChild("Terms", Pinned(anchor::kTopRight, {720, 450}, {-20, -50}));
+    return {kit::Ribbon(column, "Bonus", "", Across(anchor::kTop, 140)).text,
+            FormerAmount(column, 78, Across(anchor::kTop, 100, -170)),
+            kit::Label(column, "", kit::Figures(140), Across(anchor::kBottom, 170))};
+}
 
 }  // namespace
 
@@ -29,9 +37,10 @@ SpecialOfferOverlay& BuildSpecialOfferPopup(SceneObject& canvas, GotCoinsPopup& 
 
     SceneObject& content = frame.content;
     popup.coinIcons = CoinIcons(Stage(content, kPrize), Stretched());
-    popup.bonusText = &kit::Ribbon(content, "Bonus", "", kRibbon).text;
-    popup.coinsBaseText = &FormerAmount(content, kFormerSize, kFormerAmount);
-    popup.coinsNewText = &kit::Label(content, "", kit::Figures(kNewSize), kNewAmount);
+    const Terms terms = AddTerms(content);
+    popup.bonusText = &terms.bonus;
+    popup.coinsBaseText = &terms.formerAmount;
+    popup.coinsNewText = &terms.newAmount;
     popup.timerText = &Countdown(content, kFootnote);
 
     const auto buy = AddPriceButtons(content, "BuyButton", kAction, {&popup, &SpecialOfferOverlay::OnBuyButtonPressed});
@@ -53,9 +62,10 @@ SpecialWatchAdPopup& BuildVideoOfferPopup(SceneObject& canvas, GotCoinsPopup& go
     SceneObject& stage = Stage(content, kPrize);
     kit::Picture(stage, art::VideoOffer());
     AddSparkles(stage);
-    kit::Ribbon(content, "Bonus", std::to_string(popup.rewardMult) + "× THE COINS", kRibbon);
-    popup.oldOfferText = &FormerAmount(content, kFormerSize, kFormerAmount);
-    popup.newOfferText = &kit::Label(content, "", kit::Figures(kNewSize), kNewAmount);
+    const Terms terms = AddTerms(content);
+    terms.bonus.text = std::to_string(popup.rewardMult) + "× THE COINS";
+    popup.oldOfferText = &terms.formerAmount;
+    popup.newOfferText = &terms.newAmount;
     kit::Label(content, "For one short video", kit::Caption(54), kFootnote);
     kit::Button(content, "WatchVideoButton", kAction, {"WATCH VIDEO", kit::Green, art::Icon::Video},
                 {&popup, &SpecialWatchAdPopup::WatchVideoButtonPressed});
