@@ -57,7 +57,10 @@ std::string ChildProcess::ReadLine() {
 }
 
 void ChildProcess::Signal(int signal) const {
-    if (process_ > 0) kill(process_, signal);
+    if (process_ <= 0 || kill(process_, signal) != 0 || signal != SIGSTOP) return;
+    // The signal is only pending when kill returns: a thread on another core could still answer a request.
+    siginfo_t info{};
+    waitid(P_PID, static_cast<id_t>(process_), &info, WSTOPPED);
 }
 
 ChildProcess::Outcome ChildProcess::Finish() {

@@ -19,6 +19,7 @@ public:
     void Write(std::string_view text) const;
     /// The next line of its output and its errors, with the line break; empty once it has ended.
     std::string ReadLine();
+    /// A SIGSTOP returns once the process has stopped.
     void Signal(int signal) const;
 
     struct Outcome {
