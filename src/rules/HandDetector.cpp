@@ -107,6 +107,11 @@ constexpr std::array kPriorityLists = {
     &HandDetector::PTWhiteHotAces,
 };
 
+/// The markers sort after every natural code and rank, so the naturals are all that comes before the first one.
+std::vector<int> WithoutMarkers(const Hand& sorted) {
+    return {sorted.begin(), std::ranges::find(sorted, kWildMarker)};
+}
+
 }  // namespace
 
 Type HandDetector::DetectHand(const Hand& inputHand, Paytables::PaytableType paytableType) {
@@ -122,6 +127,28 @@ Hand HandDetector::SortOutWildCards(Hand hand) {
 
 int HandDetector::GetNumberOfCardsByValue(int value, std::span<const int> hand) {
     return static_cast<int>(std::ranges::count(hand, value));
+}
+
+Hand HandDetector::orderedHand() const {
+    Hand ordered = rawHand_;
+    MarkWilds(ordered);
+    std::ranges::sort(ordered);
+    return ordered;
+}
+
+Hand HandDetector::valueHand() const {
+    Hand values = orderedHand();
+    for (int& code : values) code = IsWild(code) ? kWildMarker : RankOf(code);
+    std::ranges::sort(values);
+    return values;
+}
+
+std::vector<int> HandDetector::orderedHandNoDeuces() const {
+    return WithoutMarkers(orderedHand());
+}
+
+std::vector<int> HandDetector::valueHandNoDeuces() const {
+    return WithoutMarkers(valueHand());
 }
 
 void HandDetector::Read(const Hand& hand) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "rules/Cards.h"
 #include "rules/HandCombinations.h"
@@ -21,6 +22,15 @@ public:
     Hand SortOutWildCards(Hand hand);
 
     static int GetNumberOfCardsByValue(int value, std::span<const int> hand);
+
+    // The working views of the most recent hand. They are built when asked for, so that a classification does not
+    // pay for them: the hand as it was given; its codes ascending, with a wild marker for each wild card at the end;
+    // the ranks of those codes ascending, the markers again at the end; and both without their markers.
+    const Hand& rawHand() const { return rawHand_; }
+    Hand orderedHand() const;
+    Hand valueHand() const;
+    std::vector<int> orderedHandNoDeuces() const;
+    std::vector<int> valueHandNoDeuces() const;
 
     // The priority lists, applied to the hand of the most recent `DetectHand`.
     HandCombinations::Type PTDoubleDoubleBonusPoker() const;

@@ -176,6 +176,19 @@ TEST(HandDetector, AVariantWithoutAListNeverWinsButStillCountsWildCards) {
     EXPECT_EQ(HandDetector::GetNumberOfCardsByValue(kWildMarker, marked), 2);
 }
 
+TEST(HandDetector, ItsViewsDescribeTheMostRecentHand) {
+    HandDetector detector;
+    detector.DetectHand(ParseHand("Ts Js Qs Ks As"), Variant::JacksOrBetter);
+    // The codes and the ranks come in different orders.
+    const Hand hand = ParseHand("Wh Kd 3s Jk Ah");
+    detector.DetectHand(hand, Variant::DeucesAndJokerPoker);
+    EXPECT_EQ(detector.rawHand(), hand);
+    EXPECT_EQ(detector.orderedHand(), (Hand{1, 25, 37, kWildMarker, kWildMarker}));
+    EXPECT_EQ(detector.valueHand(), (Hand{Three, King, Ace, kWildMarker, kWildMarker}));
+    EXPECT_EQ(detector.orderedHandNoDeuces(), (std::vector{1, 25, 37}));
+    EXPECT_EQ(detector.valueHandNoDeuces(), (std::vector<int>{Three, King, Ace}));
+}
+
 TEST(HandDetector, TheUnselectedListPutsFiveOfAKindAboveAWildRoyal) {
     PaytableRows rows = Filled().PaytableDeucesWildBonusPoker;
     rows[1].type = Type::FourDeucesWithAce;  // The row calls it `FourDeucesPlusAce`.
