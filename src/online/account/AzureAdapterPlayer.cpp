@@ -10,52 +10,61 @@ using engine::wholeRun;
 
 namespace {
 
-/// Shared by all calls of one function.
-struct Retries {
-    engine::RoutineHandle waiting;
-    int failuresInARow = 0;
+/// One cloud function: its name, what its failures are logged with, and where its retries are kept.
+struct AzureFunction {
+    const char* name;
+    const char* errorText;
+    engine::Static<engine::RoutineHandle>& retry;
+    engine::Static<int>& retryCounter;
 };
 
-engine::Static<std::map<std::string, Retries>> retriesByFunction;
+const AzureFunction kGetPurchaseSegment{"GetPurchaseSegment",
+                                        "GetPurchaseSegment Error: ", AzureAdapterPlayer::retryGetPurchaseSegment,
+                                        AzureAdapterPlayer::retryCounterGetPurchaseSegment};
+const AzureFunction kDeactivateAbandonedAccount{"DeactivateAbandonedAccount", "DeactivateAbandonedAccount Error: ",
+                                                AzureAdapterPlayer::retryDeactivateAbandonedAccount,
+                                                AzureAdapterPlayer::retryCounterDeactivateAbandonedAccount};
+const AzureFunction kSetDeleteAccountFlag{"SetDeleteAccountFlag",
+                                          "SetDeleteAccountFlag Error: ", AzureAdapterPlayer::retrySetDeleteAccountFlag,
+                                          AzureAdapterPlayer::retryCounterSetDeleteAccountFlag};
 
 /// One call of a function, through all of its tries.
 struct FunctionCall {
-    std::string name;
+    const AzureFunction* function;
     /// None for the player who is logged in at the time of each try.
     std::optional<std::string> playerId;
     AzureAdapterPlayer::OnResult onSuccess;
     BackendErrorAction onError;
 
-    Retries& SharedRetries() const { return (*retriesByFunction)[name]; }
-
     void Send() const {
-        AzureServerBase::StopRetry(SharedRetries().waiting);
+        AzureServerBase::StopRetry(*function->retry);
+        *function->retry = engine::RoutineHandle();
         AzureServerBase::CallAzureFunction(
-            name, {wholeRun, std::bind_front(&FunctionCall::Succeed, *this)},
+            function->name, {wholeRun, std::bind_front(&FunctionCall::Succeed, *this)},
             {wholeRun, std::bind_front(&FunctionCall::Fail, *this)},
             {{"playerID", playerId.value_or(ZDPlayfab::PlayFabUserData::CurrentPlayfabID())}});
     }
 
     void Succeed(const platform::ExecuteFunctionResult& result) const {
-        SharedRetries().failuresInARow = 0;
+        *function->retryCounter = 0;
         onSuccess(result.FunctionResult);
     }
 
     void Fail(const platform::BackendError& error) const {
-        Log::Error("{} Error: {}", name, error.ErrorMessage);
-        Retries& retries = SharedRetries();
-        if (++retries.failuresInARow > AzureServerBase::MaximumRetries) {
-            retries.failuresInARow = 0;
+        Log::Error("{}{}", function->errorText, error.ErrorMessage);
+        int& failures = *function->retryCounter;
+        if (++failures > AzureServerBase::MaximumRetries) {
+            failures = 0;
             return onError(error);
         }
-        retries.waiting = AzureServerBase::RetryAfterSeconds(retries.failuresInARow, {wholeRun, [*this] { Send(); }});
+        *function->retry = AzureServerBase::RetryAfterSeconds(failures, {wholeRun, [*this] { Send(); }});
     }
 };
 
 }  // namespace
 
 void AzureAdapterPlayer::GetPurchaseSegment(OnResult onSuccess, BackendErrorAction onError) {
-    FunctionCall{"GetPurchaseSegment", std::nullopt, onSuccess, onError}.Send();
+    FunctionCall{&kGetPurchaseSegment, std::nullopt, onSuccess, onError}.Send();
 }
 
 void AzureAdapterPlayer::DeactivateAbandonedAccount(const std::string& oldPlayfabID, OnResult onSuccess,
@@ -64,9 +73,9 @@ void AzureAdapterPlayer::DeactivateAbandonedAccount(const std::string& oldPlayfa
         Log::Info("DeactivateAbandonedAccount result = {}", result);
         onSuccess(result);
     };
-    FunctionCall{"DeactivateAbandonedAccount", oldPlayfabID, {wholeRun, logResult}, onError}.Send();
+    FunctionCall{&kDeactivateAbandonedAccount, oldPlayfabID, {wholeRun, logResult}, onError}.Send();
 }
 
 void AzureAdapterPlayer::SetDeleteAccountFlag(OnResult onSuccess, BackendErrorAction onError) {
-    FunctionCall{"SetDeleteAccountFlag", std::nullopt, onSuccess, onError}.Send();
+    FunctionCall{&kSetDeleteAccountFlag, std::nullopt, onSuccess, onError}.Send();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Static.h"
 #include "online/account/AzureServerBase.h"
 
 /// The cloud functions that concern the player's account. Each call retries by itself before it reports an error.
@@ -15,4 +16,12 @@ public:
     static void DeactivateAbandonedAccount(const std::string& oldPlayfabID, OnResult onSuccess = {},
                                            BackendErrorAction onError = {});
     static void SetDeleteAccountFlag(OnResult onSuccess, BackendErrorAction onError);
+
+    // Each function's waiting retry, and its failures in a row, shared by all of its calls.
+    static inline engine::Static<engine::RoutineHandle> retryGetPurchaseSegment;
+    static inline engine::Static<int> retryCounterGetPurchaseSegment;
+    static inline engine::Static<engine::RoutineHandle> retryDeactivateAbandonedAccount;
+    static inline engine::Static<int> retryCounterDeactivateAbandonedAccount;
+    static inline engine::Static<engine::RoutineHandle> retrySetDeleteAccountFlag;
+    static inline engine::Static<int> retryCounterSetDeleteAccountFlag;
 };
