@@ -35,7 +35,8 @@ struct Provider {
     using DeviceCall = void (PlayFabClientAPI::*)(const std::string&, PlayFabClientAPI::OnDone,
                                                   PlayFabClientAPI::OnError);
 
-    const char* name;
+    /// Logged with the code's name when a link fails.
+    const char* linkErrorText;
     std::vector<Code> claimedCodes;
     std::vector<DeviceCall> unlinkDevice;
     void (*login)(OnLogin, BackendErrorAction);
@@ -43,7 +44,7 @@ struct Provider {
 };
 
 const Provider kFacebook{
-    "Facebook",
+    "Error while trying to link Facebook Account: ",
     {Code::AccountAlreadyLinked, Code::LinkedAccountAlreadyClaimed},
     {&PlayFabClientAPI::UnlinkAndroidDeviceID},
     [](OnLogin onLoggedIn, BackendErrorAction onError) {
@@ -54,7 +55,7 @@ const Provider kFacebook{
 
 /// An iPhone too logs in by its Android device id. Left behind, that would lead a re-install to the abandoned account.
 const Provider kApple{
-    "Apple",
+    "Error while trying to link Apple Account: ",
     {Code::AccountAlreadyLinked, Code::LinkedAccountAlreadyClaimed, Code::LinkedIdentifierAlreadyClaimed},
     {&PlayFabClientAPI::UnlinkIOSDeviceID, &PlayFabClientAPI::UnlinkAndroidDeviceID},
     &PlayFabLogin::LoginToPlayfabWithApple,
@@ -108,7 +109,7 @@ void MoveDevice(const Provider& provider, OnLogin onMoved, BackendErrorAction on
 
 BackendErrorAction MoveIfClaimed(const Provider& provider, OnLogin onMoved, BackendErrorAction onFailure) {
     const auto onLinkError = [&provider, onMoved, onFailure](const BackendError& error) {
-        Log::Info("Error while trying to link {} Account: {}", provider.name, error.CodeName());
+        Log::Info("{}{}", provider.linkErrorText, error.CodeName());
         if (std::ranges::count(provider.claimedCodes, error.Error) == 0) return onFailure(error);
         MoveDevice(provider, onMoved, onFailure);
     };
