@@ -5,7 +5,6 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "online/save/PlayFabConflictDetection.h"
-#include "online/save/SaveGameBox.h"
 #include "state/GlobalsAccessor.h"
 #include "state/SavedPrefKeys.h"
 #include "toolkit/AudioNames.h"
@@ -83,6 +82,7 @@ void PlayfabMergeUI::PrepareData(const CloudAnswer& cloud) {
         Object().SetActive(false);
         return Announce(MergeDialogueResult::UseCloud);
     }
+    cloudRecent_ = cloudDate_ > localDate_;
     ShowInternal();
 }
 
@@ -90,10 +90,9 @@ void PlayfabMergeUI::ShowInternal() {
     CanvasLoader::Hide();
     Object().SetActive(true);
 
-    const bool cloudRecent = cloudDate_ > localDate_;
-    remoteBox->Setup(FileType::CLOUD, cloudMoney_, cloudDate_, cloudRecent);
-    localBox->Setup(localDate_ == kMinDateTime ? FileType::NEW : FileType::LOCAL, localMoney_, localDate_,
-                    !cloudRecent);
+    remoteBox->Setup(cloudType_, cloudMoney_, cloudDate_, cloudRecent_);
+    if (localDate_ == kMinDateTime) return localBox->Setup(FileType::NEW, 0, kMinDateTime, false);
+    localBox->Setup(localType_, localMoney_, localDate_, !cloudRecent_);
 }
 
 void PlayfabMergeUI::HideInternal() {

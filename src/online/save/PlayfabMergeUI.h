@@ -4,8 +4,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "online/save/PlayFabDataSync.h"
-
-class SaveGameBox;
+#include "online/save/SaveGameBox.h"
 
 enum class MergeDialogueResult { UseCloud, UseLocal, UseNewGame };
 using MergeDialogueEvent = engine::Event<MergeDialogueResult>;
@@ -49,8 +48,11 @@ private:
 
     static inline engine::Static<std::optional<ZDPlayfab::CloudAnswer>> openQuestion_;
 
+    FileType cloudType_ = FileType::CLOUD;
     engine::DateTime cloudDate_;
     double cloudMoney_ = 0;
+    bool cloudRecent_ = false;
+    FileType localType_ = FileType::LOCAL;
     engine::DateTime localDate_;
     double localMoney_ = 0;
 };
