@@ -28,8 +28,11 @@ bool AddIfStored(const SavedPrefKey& key, SaveDictionary& save) {
 }  // namespace
 
 const SavedPrefTable& LocalSaveSerializer::GetSyncPrefsType() {
+    if (*cachedSavedPrefType) return **cachedSavedPrefType;
     for (const SavedPrefTable& table : SavedPrefTables()) {
-        if (table.Has(SyncSavedPrefsAttribute)) return table;
+        if (!table.Has(SyncSavedPrefsAttribute)) continue;
+        cachedSavedPrefType = &table;
+        return table;
     }
     throw std::logic_error("Could not find any class with the SyncSavedPrefsAttribute Attribute.");
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "engine/core/Static.h"
 #include "engine/scene/Routine.h"
 #include "online/save/SaveDictionary.h"
 #include "state/SavedPrefKey.h"
@@ -16,7 +17,7 @@ public:
     using Keys = std::vector<SavedPrefKey>;
     using OnFinished = engine::Callback<const SaveDictionary&>;
 
-    /// The key table that is marked for the cloud save. Throws when none is.
+    /// The key table that is marked for the cloud save, found once a run. Throws when none is.
     static const SavedPrefTable& GetSyncPrefsType();
     static Keys GetMembers(SavedPrefMarker marker);
 
@@ -32,6 +33,8 @@ public:
     static engine::Routine AddInts(Keys keys, SaveDictionary* save) { return Add(std::move(keys), save); }
 
 private:
+    static inline engine::Static<const SavedPrefTable*> cachedSavedPrefType;
+
     static engine::Routine Add(Keys keys, SaveDictionary* save);
 };
 
