@@ -51,7 +51,8 @@ void LogProfile(const Facebook::GraphResult& result) {
 
 }  // namespace
 
-void FacebookFriendInvite::Login(engine::Callback<bool>) {
+void FacebookFriendInvite::Login(engine::Callback<bool> callback) {
+    loginCallback_ = std::move(callback);
     inviteFriends_ = false;
     loadUserData_ = false;
 

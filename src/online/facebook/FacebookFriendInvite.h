@@ -14,6 +14,8 @@ public:
     /// How a login ended. Success comes only once the cloud save has been downloaded and any merge decided.
     static inline engine::Static<EngineEventBool> OnLoginCallbackEvent;
 
+    /// A heading for the scene to show; the invitation itself has a fixed title.
+    std::string headerText;
     /// When it is set, a login that ends on any other account forces the merge dialog.
     std::string previousPlayfabId;
 
@@ -41,4 +43,6 @@ private:
     bool loadUserData_ = false;
     bool inviteFriends_ = false;
     engine::Callback<bool, int> callback_;
+    /// Kept, but the result goes out through `OnLoginCallbackEvent`.
+    engine::Callback<bool> loginCallback_;
 };
