@@ -25,15 +25,20 @@ public:
     /// Each strip's cards from the bottom up, starting with the three that lie over the grid at rest.
     std::vector<UICard*> cards1, cards2, cards3, cards4, cards5;
     GameCore* gameCore = nullptr;
+    /// Each column's end of its spin, while it is pending.
+    engine::RoutineHandle spin1Delay, spin2Delay, spin3Delay, spin4Delay, spin5Delay;
 
     /// The same, column by column.
     struct Reel {
         engine::SceneObject*& spinCards;
         std::vector<UICard*>& cards;
-        engine::RoutineHandle spinDelay;
+        engine::RoutineHandle& spinDelay;
     };
-    std::array<Reel, grid::kColumns> reels{
-        {{spinCards1, cards1}, {spinCards2, cards2}, {spinCards3, cards3}, {spinCards4, cards4}, {spinCards5, cards5}}};
+    std::array<Reel, grid::kColumns> reels{{{spinCards1, cards1, spin1Delay},
+                                            {spinCards2, cards2, spin2Delay},
+                                            {spinCards3, cards3, spin3Delay},
+                                            {spinCards4, cards4, spin4Delay},
+                                            {spinCards5, cards5, spin5Delay}}};
 
     /// How many rows a column's strip travels.
     static constexpr int RowsTravelled(int id) { return 7 + id; }
