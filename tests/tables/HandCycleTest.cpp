@@ -266,6 +266,38 @@ TEST(SpinTable, KeepsThePaceOfEachSpeed) {
     }
 }
 
+TEST(SpinTable, StopEndsEveryReelAtOnceAndNoneOfThemLater) {
+    TestTable table;
+    TableSettings::SetSpeed(GameMode::SpinPoker, 1);
+    table.Enter(kSpinMachine);
+    int reelEnds = 0;
+    engine::Audio::OnPlayed->AddListener(
+        *engine::wholeRun, [&reelEnds](std::string_view item) { reelEnds += item == AudioNames::SND_HOLD_CARD; });
+    const auto& reels = TheCore<GameCore>().spinCardHandler->reels;
+
+    for (std::string_view button : {"DealButton", "DrawButton"}) {
+        SCOPED_TRACE(button);
+        // The first reel ends after a second.
+        table.Do(fmt::format("tap {}\n wait 0.5", button));
+        ASSERT_TRUE(std::ranges::all_of(reels, [](const auto& reel) { return reel.spinCards->IsActive(); }));
+        table.Do("tap StopSpinButton");
+        EXPECT_TRUE(std::ranges::none_of(reels, [](const auto& reel) { return reel.spinCards->IsActive(); }));
+        EXPECT_FALSE(engine::Audio::IsPlaying(AudioNames::SND_SPIN_LOOP_DEAL));
+        EXPECT_FALSE(engine::Audio::IsPlaying(AudioNames::SND_SPIN_LOOP_DRAW));
+        // The plates cover the outer rows until the draw opens them.
+        const std::vector<Hand> grid = table.CardsOnScreen();
+        for (int row = 0; row < std::ssize(grid); ++row) {
+            if (row == 1 || button == "DrawButton") {
+                EXPECT_THAT(grid[row], testing::Each(testing::Ge(0))) << row;
+            }
+        }
+
+        table.Wait(2);
+        EXPECT_TRUE(std::ranges::none_of(reels, [](const auto& reel) { return reel.spinCards->IsActive(); }));
+        EXPECT_EQ(reelEnds, 0);
+    }
+}
+
 TEST(MultiHandTable, RevealsOneHandAfterAnother) {
     constexpr double kStep = 0.15;
     TestTable table;
