@@ -183,19 +183,26 @@ TEST_F(Sounds, ASoundThatIsStillPlayingGetsAFurtherVoice) {
     sounds.StopAllSounds();
     EXPECT_FALSE(first->IsPlaying() || second->IsPlaying());
     EXPECT_FALSE(sounds.PlaySound(kEffect)->loop);
+
+    // A voice that someone destroyed is passed over.
+    sounds.PlaySound(kEffect);
+    second->Object().Destroy();
+    Frames();
+    sounds.StopAllSounds();
+    EXPECT_FALSE(first->IsPlaying());
 }
 
-TEST_F(Sounds, EffectsAndAmbientSoundsHaveTheirOwnVolume) {
+TEST_F(Sounds, EffectsAndAmbientSoundsHaveTheirOwnVolumeWhetherPlayingOrNot) {
     const AudioSource* effect = sounds.PlaySound(kEffect);
     const AudioSource* music = sounds.LoopSound(kMusic);
     sounds.ChangeVolumeAll(0.5f);
-    EXPECT_FLOAT_EQ(effect->Volume(), kStartVolume / 4);
+    EXPECT_FLOAT_EQ(effect->Volume(), kStartVolume / 2);
     EXPECT_FLOAT_EQ(music->Volume(), kStartVolume);
     EXPECT_FLOAT_EQ(sounds.PlaySound(kEffect)->Volume(), kStartVolume / 2);
 
     sounds.ChangeVolumeAmbiantSound(0.25f);
-    EXPECT_FLOAT_EQ(effect->Volume(), kStartVolume / 4);
-    EXPECT_FLOAT_EQ(music->Volume(), kStartVolume / 16);
+    EXPECT_FLOAT_EQ(effect->Volume(), kStartVolume / 2);
+    EXPECT_FLOAT_EQ(music->Volume(), kStartVolume / 4);
     EXPECT_FLOAT_EQ(sounds.PlaySound(kMusic, 0.5f)->Volume(), kStartVolume / 8);
 }
 

@@ -14,6 +14,7 @@ public:
 
     virtual void Init() = 0;
     virtual void SetAmbientSound(std::string_view name) = 0;
+    /// The share for all ambient sounds, those that play and those played later alike.
     virtual void ChangeVolumeAmbiantSound(float perc) = 0;
 
     virtual Source* PlaySound(std::string_view name) = 0;
@@ -28,7 +29,7 @@ public:
     virtual void StopSound(Source& source) = 0;
     virtual void StopAllSounds() = 0;
 
-    /// Of all that are not ambient.
+    /// The same for all that are not ambient.
     virtual void ChangeVolumeAll(float perc) = 0;
     virtual void ChangeVolumeSound(std::string_view name, float perc, bool ambient) = 0;
     virtual void ChangeVolumeSound(Source& source, float perc, bool ambient) = 0;

@@ -9,10 +9,12 @@ using engine::AudioSource;
 
 void SoundHandler::Init() {
     sounds_.clear();
+    soundStartVolumes_.clear();
     ambientSound_.clear();
     for (const auto& child : Object().Children()) {
         auto& source = child->Require<AudioSource>();
-        sounds_.emplace(child->name, Sound{{&source}, source.Volume()});
+        sounds_.emplace(child->name, Sources{&source});
+        soundStartVolumes_.emplace(child->name, source.Volume());
     }
 }
 
@@ -39,53 +41,62 @@ AudioSource* SoundHandler::LoopSoundWithDelay(std::string_view name, float start
 }
 
 void SoundHandler::StopSound(std::string_view name) {
-    const Sound* sound = Find(name);
-    if (!sound) return;
-    for (AudioSource* source : sound->sources) source->Stop();
+    const Sources* sources = Find(name);
+    if (!sources) return;
+    for (const auto& source : *sources) {
+        if (source) source->Stop();
+    }
 }
 
 void SoundHandler::StopAllSounds() {
-    for (const auto& [name, sound] : sounds_) StopSound(name);
+    for (const auto& [name, sources] : sounds_) StopSound(name);
 }
 
+// A sound that is playing goes to the new volume, as loud as one played afterwards, and not to its square.
 void SoundHandler::ChangeVolumeAll(float perc) {
     globalVolume_ = perc;
-    for (const auto& [name, sound] : sounds_) {
-        if (!IsAmbient(name)) ChangeVolumeSound(name, perc, false);
+    for (const auto& [name, sources] : sounds_) {
+        if (!IsAmbient(name)) ChangeVolumeSound(name, 1, false);
     }
 }
 
 void SoundHandler::ChangeVolumeAmbiantSound(float perc) {
     globalVolumeAmbient_ = perc;
-    for (const auto& [name, sound] : sounds_) {
-        if (IsAmbient(name)) ChangeVolumeSound(name, perc, true);
+    for (const auto& [name, sources] : sounds_) {
+        if (IsAmbient(name)) ChangeVolumeSound(name, 1, true);
     }
 }
 
 void SoundHandler::ChangeVolumeSound(std::string_view name, float perc, bool /*ambient*/) {
-    const Sound* sound = Find(name);
-    if (!sound) return;
-    for (AudioSource* source : sound->sources) ChangeVolumeSound(*source, perc, IsAmbient(name));
+    const Sources* sources = Find(name);
+    if (!sources) return;
+    for (const auto& source : *sources) {
+        if (source) ChangeVolumeSound(*source, perc, IsAmbient(name));
+    }
 }
 
 void SoundHandler::ChangeVolumeSound(AudioSource& source, float perc, bool ambient) {
-    if (const Sound* sound = Find(source.Object().name)) source.SetVolume(Factor(ambient) * sound->startVolume * perc);
+    const auto startVolume = StartVolume(source.Object().name);
+    if (startVolume) source.SetVolume(Factor(ambient) * *startVolume * perc);
 }
 
 AudioSource* SoundHandler::GetAudioSource(std::string_view name) {
-    Sound* sound = Find(name);
-    if (!sound) return nullptr;
-    for (AudioSource* source : sound->sources) {
-        if (!source->IsPlaying()) return source;
+    Sources* sources = Find(name);
+    if (!sources) return nullptr;
+    for (const auto& source : *sources) {
+        if (source && !source->IsPlaying()) return source.Get();
     }
-    const AudioSource& first = *sound->sources.front();
-    return sound->sources.emplace_back(&AddKeptObject<AudioSource>(first.Object().name, first.clip, first.Volume()));
+    const AudioSource& first = *sources->front();
+    return &*sources->emplace_back(&AddKeptObject<AudioSource>(first.Object().name, first.clip, first.Volume()));
 }
 
 void SoundHandler::FadeSound(std::string_view name, float volume, float time) {
-    const Sound* sound = Find(name);
-    if (!sound) return;
-    for (AudioSource* source : sound->sources) source->Object().Add<SoundFader>(sound->startVolume, volume, time);
+    const Sources* sources = Find(name);
+    if (!sources) return;
+    const float startVolume = StartVolume(name).value();
+    for (const auto& source : *sources) {
+        if (source) source->Object().Add<SoundFader>(startVolume, volume, time);
+    }
 }
 
 void SoundHandler::FadeSoundWithDelay(std::string_view name, float volume, float time, float delay) {
@@ -93,10 +104,16 @@ void SoundHandler::FadeSoundWithDelay(std::string_view name, float volume, float
     StartRoutine(LerpHelper::CallAfter(delay, {this, fade}));
 }
 
-SoundHandler::Sound* SoundHandler::Find(std::string_view name) {
+SoundHandler::Sources* SoundHandler::Find(std::string_view name) {
     if (const auto entry = sounds_.find(name); entry != sounds_.end()) return &entry->second;
     engine::Log::Error("Sound for key {} not found!", name);
     return nullptr;
+}
+
+std::optional<float> SoundHandler::StartVolume(std::string_view name) const {
+    if (const auto entry = soundStartVolumes_.find(name); entry != soundStartVolumes_.end()) return entry->second;
+    engine::Log::Error("Sound for key {} not found!", name);
+    return std::nullopt;
 }
 
 AudioSource* SoundHandler::Start(std::string_view name, const Playback& playback) {

@@ -39,24 +39,25 @@ public:
     void FadeSoundWithDelay(std::string_view name, float volume, float time, float delay) override;
 
 private:
-    struct Sound {
-        std::vector<Source*> sources;
-        float startVolume;
-    };
+    using Sources = std::vector<engine::Ref<Source>>;
     struct Playback {
         bool loop = false;
         std::optional<float> startTime;
         float delay = 0;
     };
 
-    Sound* Find(std::string_view name);
+    /// Both log an unknown name.
+    Sources* Find(std::string_view name);
+    std::optional<float> StartVolume(std::string_view name) const;
     Source* Start(std::string_view name, const Playback& playback);
     bool IsAmbient(std::string_view name) const { return ambientSound_.contains(name); }
     float Factor(bool ambient) const { return ambient ? globalVolumeAmbient_ : globalVolume_; }
 
     float globalVolume_ = 1;
     float globalVolumeAmbient_ = 1;
-    std::map<std::string, Sound, std::less<>> sounds_;
+    std::map<std::string, Sources, std::less<>> sounds_;
+    /// What each sound's source was set to when `Init` ran.
+    std::map<std::string, float, std::less<>> soundStartVolumes_;
     std::set<std::string, std::less<>> ambientSound_;
 };
 
