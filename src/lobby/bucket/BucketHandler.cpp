@@ -59,10 +59,15 @@ std::array<engine::Event<>*, 2> AfterDrawEvents() {
 
 }  // namespace
 
+GoldenBucketSettings& BucketHandler::BucketSettings() {
+    if (!*bucketSettings) bucketSettings = GoldenBucketSettings();
+    return **bucketSettings;
+}
+
 void BucketHandler::ApplySettings(const std::string& json) {
     const auto settings = GoldenBucketSettings::FromJson(json);
     if (!settings) return engine::Log::Error("Bucket_Settings is malformed, and is ignored: {}", json);
-    BucketSettings = *settings;
+    bucketSettings = settings;
     OnBucketValueChanged->Raise();
 }
 
@@ -73,7 +78,7 @@ void BucketHandler::Watch(const engine::Callback<>& listener) {
 }
 
 int BucketHandler::ShopPosition() {
-    return std::clamp(BucketSettings->shopPosition, 0, 1);
+    return std::clamp(BucketSettings().shopPosition, 0, 1);
 }
 
 double BucketHandler::BucketValue() {
@@ -94,13 +99,13 @@ double BucketHandler::BucketCoinValue() {
 }
 
 double BucketHandler::BucketMaxCoinValue() {
-    return (*BucketSettings).*CurrentSize().cap;
+    return BucketSettings().*CurrentSize().cap;
 }
 
 float BucketHandler::FillRate() {
     const float rate = static_cast<float>(1 - BucketValue() / BucketMaxCoinValue()) * kRateWhenEmpty;
-    const float least = BucketSettings->fillRateMin / kPercent;
-    return rate >= least ? std::min(rate, BucketSettings->fillRateMax / kPercent) : least;
+    const float least = BucketSettings().fillRateMin / kPercent;
+    return rate >= least ? std::min(rate, BucketSettings().fillRateMax / kPercent) : least;
 }
 
 int BucketHandler::BucketCoinIconID() {

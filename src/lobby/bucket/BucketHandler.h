@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Clock.h"
@@ -14,14 +15,15 @@ public:
     static inline engine::Static<engine::Event<>> OnBucketHandlerPurchased;
     /// Whether the last spend has filled the bucket.
     static inline engine::Static<bool> DoShowMaxedPopup;
-    static inline engine::Static<GoldenBucketSettings> BucketSettings;
 
+    /// The backend's tuning, or the built-in one until that has arrived.
+    static GoldenBucketSettings& BucketSettings();
     /// A malformed text is logged, and changes nothing.
     static void ApplySettings(const std::string& json);
     /// Calls `listener` whenever the bucket may look different: a new value, segment or cloud save.
     static void Watch(const engine::Callback<>& listener);
 
-    static double MinValue() { return BucketSettings->minValue; }
+    static double MinValue() { return BucketSettings().minValue; }
     static int ShopPosition();
     /// With its fraction. A stored value that is unreadable or below `MinValue` is replaced by that.
     static double BucketValue();
@@ -53,4 +55,7 @@ public:
     static void RewardBucketPurchase();
     /// Empties the bucket, once its coins have been paid or noted.
     static void BucketPurchased();
+
+private:
+    static inline engine::Static<std::optional<GoldenBucketSettings>> bucketSettings;
 };
