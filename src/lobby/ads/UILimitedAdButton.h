@@ -8,6 +8,8 @@
 /// players who never bought anything. Both times are stored, so an offer outlasts a visit to a table.
 class UILimitedAdButton : public engine::Component {
 public:
+    /// Stays false: whether an offer shows is decided by `Show` alone.
+    static inline engine::Static<bool> canShow;
     static constexpr int minutesTillNext = 10;
     static constexpr int adOfferDurationInSeconds = 30;
     /// Raised when the lobby's interstitial closes.

@@ -218,6 +218,7 @@ void ModuleSelection::InviteFriendsButtonPressed() {
     if (!PlayFabFacebook::IsLoggedIn()) return FacebookLoginButtonPressed();
     AcknowledgePress();
     if (std::exchange(friendInviteRunning_, true)) return;
+    userWillGetInviteCoins_ = false;
     fbFriendInvite_->InviteFriends({this, &ModuleSelection::OnFirendsInvited});
 }
 

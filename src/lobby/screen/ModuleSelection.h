@@ -30,6 +30,8 @@ public:
     ShopPopupNew* shopPopup = nullptr;
     OptionsPopup* optionsPopup = nullptr;
     GotCoinsPopup* gotCoinsPopup = nullptr;
+    /// For a scene that explains the invitations beside their button; the lobby leaves it as the scene has it.
+    engine::SceneObject* friendInviteInfoBubble = nullptr;
     engine::Text* freeCoinsButtonText = nullptr;
     OfferwallHandler* offerwallHander = nullptr;
     /// The machine lists: spin poker, and multi-hand for small and for large credit values.
@@ -86,6 +88,8 @@ private:
 
     FacebookFriendInvite* fbFriendInvite_ = nullptr;
     bool friendInviteRunning_ = false;
+    /// No coins are paid for invitations, so an invitation only ever clears it.
+    bool userWillGetInviteCoins_ = false;
     float checkOfferwallCreditsTimer_ = 0;
     bool adRunning_ = false;
 };

@@ -16,6 +16,9 @@ public:
     StandardButton* ItemButton5 = nullptr;
     StandardButton* ItemButton6 = nullptr;
     engine::Text* CollectCoinsText = nullptr;
+    /// For a scene that has them; the shop leaves both as the scene has them.
+    engine::SceneObject* dealButton = nullptr;
+    engine::Text* dealButtonText = nullptr;
 
     void Item1ButtonPressed() { BuyPack("pack1"); }
     void Item2ButtonPressed() { BuyPack("pack2"); }
