@@ -8,7 +8,8 @@
 
 namespace platform {
 
-enum class AdUnit { RewardedVideo, Interstitial, Offerwall };
+/// Named as the network names its units.
+enum class AdUnit { REWARDED_VIDEO, INTERSTITIAL, OFFERWALL };
 
 struct AdError {
     int code = 0;
@@ -45,18 +46,19 @@ public:
 
     virtual ~AdNetwork() = default;
 
-    virtual void Init(const std::string& appKey, const std::vector<AdUnit>& units) = 0;
-    virtual void ValidateIntegration() = 0;
+    // The calls that start the network and show its ads keep the names that the network's own kit gives them.
+    virtual void init(const std::string& appKey, const std::vector<AdUnit>& units) = 0;
+    virtual void validateIntegration() = 0;
     virtual void SetConsent(bool consent) = 0;
-    virtual void SetUserId(const std::string& userId) = 0;
-    virtual void OnApplicationPause(bool paused) = 0;
+    virtual void setUserId(const std::string& userId) = 0;
+    virtual void onApplicationPause(bool paused) = 0;
 
-    virtual void LoadInterstitial() = 0;
-    virtual bool IsInterstitialReady() const = 0;
-    virtual void ShowInterstitial() = 0;
+    virtual void loadInterstitial() = 0;
+    virtual bool isInterstitialReady() const = 0;
+    virtual void showInterstitial() = 0;
 
-    virtual bool IsRewardedVideoAvailable() const = 0;
-    virtual void ShowRewardedVideo() = 0;
+    virtual bool isRewardedVideoAvailable() const = 0;
+    virtual void showRewardedVideo() = 0;
 
     virtual void ShowOfferwall(const std::string& placement) = 0;
     virtual void GetOfferwallCredits() = 0;

@@ -35,23 +35,23 @@ LocalAdNetwork::LocalAdNetwork(DeviceDatabase& database) : database_(database) {
     engine::Dispatcher::OnPoll->AddListener(this, &LocalAdNetwork::ReportAvailability);
 }
 
-void LocalAdNetwork::Init(const std::string& key, const std::vector<AdUnit>&) {
+void LocalAdNetwork::init(const std::string& key, const std::vector<AdUnit>&) {
     appKey = key;
 }
 
-void LocalAdNetwork::ValidateIntegration() {
+void LocalAdNetwork::validateIntegration() {
     if (appKey.empty()) engine::Log::Warning("The ad network has no app key, and will have no ads");
 }
 
-void LocalAdNetwork::LoadInterstitial() {
+void LocalAdNetwork::loadInterstitial() {
     Answer([this, fails = Fails()] {
         if (fails) return onInterstitialLoadFailed.Raise(kNoAnswer);
         interstitialLoaded_ = true;
     });
 }
 
-void LocalAdNetwork::ShowInterstitial() {
-    const bool fails = Fails() || !IsInterstitialReady();
+void LocalAdNetwork::showInterstitial() {
+    const bool fails = Fails() || !isInterstitialReady();
     interstitialLoaded_ = false;
     if (fails) return Answer([this] { onInterstitialShowFailed.Raise(kNoAd); });
 
@@ -71,7 +71,7 @@ void LocalAdNetwork::ShowInterstitial() {
     Answer([this] { onInterstitialShowSucceeded.Raise(); });
 }
 
-void LocalAdNetwork::ShowRewardedVideo() {
+void LocalAdNetwork::showRewardedVideo() {
     if (Fails() || !IsAvailable()) return Answer([this] { onRewardedVideoShowFailed.Raise(kNoAd); });
 
     const Sheet sheet{

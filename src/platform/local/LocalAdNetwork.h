@@ -32,18 +32,18 @@ public:
 
     explicit LocalAdNetwork(DeviceDatabase& database);
 
-    void Init(const std::string& key, const std::vector<AdUnit>& units) override;
-    void ValidateIntegration() override;
+    void init(const std::string& key, const std::vector<AdUnit>& units) override;
+    void validateIntegration() override;
     void SetConsent(bool given) override { consent = given; }
-    void SetUserId(const std::string& id) override { userId = id; }
-    void OnApplicationPause(bool isPaused) override { paused = isPaused; }
+    void setUserId(const std::string& id) override { userId = id; }
+    void onApplicationPause(bool isPaused) override { paused = isPaused; }
 
-    void LoadInterstitial() override;
-    bool IsInterstitialReady() const override { return interstitialLoaded_ && IsAvailable(); }
-    void ShowInterstitial() override;
+    void loadInterstitial() override;
+    bool isInterstitialReady() const override { return interstitialLoaded_ && IsAvailable(); }
+    void showInterstitial() override;
 
-    bool IsRewardedVideoAvailable() const override { return IsAvailable(); }
-    void ShowRewardedVideo() override;
+    bool isRewardedVideoAvailable() const override { return IsAvailable(); }
+    void showRewardedVideo() override;
 
     void ShowOfferwall(const std::string& placement) override;
     void GetOfferwallCredits() override;

@@ -10,11 +10,11 @@ namespace Orvalis::Ads {
 void IronSourceHelper::OnStart() {
     Object().KeepAcrossLoads();
     if (CurrentPlatform::Is(CurrentPlatform::FIREOS)) return;
-    platform::Get<platform::AdNetwork>().SetUserId(platform::Get<platform::Device>().AdvertisingId());
+    platform::Get<platform::AdNetwork>().setUserId(platform::Get<platform::Device>().AdvertisingId());
 }
 
 void IronSourceHelper::OnApplicationPause(bool paused) {
-    platform::Get<platform::AdNetwork>().OnApplicationPause(paused);
+    platform::Get<platform::AdNetwork>().onApplicationPause(paused);
 }
 
 }  // namespace Orvalis::Ads

@@ -2,7 +2,6 @@
 
 #include "platform/AdNetwork.h"
 #include "platform/Services.h"
-#include "services/CurrentPlatform.h"
 #include "services/MissingValueInConfigurationException.h"
 #include "services/ads/AdConfiguration.h"
 #include "services/ads/InterstitialAdHandlers.h"
@@ -11,8 +10,8 @@
 namespace Orvalis::Ads {
 namespace {
 
-std::string IdOnThisPlatform(const AdConfigurationData& unit) {
-    return PerPlatform<std::string>{unit.iOSID, unit.androidID, unit.kindleFireID}.Current();
+PerPlatform<std::string> IdsOf(const AdConfigurationData& unit) {
+    return {unit.iOSID, unit.androidID, unit.kindleFireID};
 }
 
 }  // namespace
@@ -23,10 +22,12 @@ void AdManager::Init(AdConfiguration& adConfiguration) {
     configuration = &adConfiguration;
     unskippableVideoHandler_ = std::make_unique<UnskippableVideoAdHandlerSupersonic>();
     interstitialAdHandler_ = std::make_unique<InterstitialAdHandlerSupersonic>();
-    unskippableVideoAdID_ = IdOnThisPlatform(adConfiguration.unskippableVideoAd);
-    interstitialAdID_ = IdOnThisPlatform(adConfiguration.intersitialAd);
+    videoAdIDs_ = IdsOf(adConfiguration.unskippableVideoAd);
+    interstitialAdIDs_ = IdsOf(adConfiguration.intersitialAd);
+    unskippableVideoAdID_ = videoAdIDs_.Current();
+    interstitialAdID_ = interstitialAdIDs_.Current();
     InitAdNetworks();
-    platform::Get<platform::AdNetwork>().ValidateIntegration();
+    platform::Get<platform::AdNetwork>().validateIntegration();
 }
 
 void AdManager::InitAdNetworks() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "services/CurrentPlatform.h"
 #include "services/ads/AdHandlers.h"
 
 namespace Orvalis::Ads {
@@ -47,6 +48,8 @@ private:
     std::unique_ptr<IUnskippableVideoAdHandler> unskippableVideoHandler_ =
         std::make_unique<UnskippableVideoAdHandlerDebug>();
     std::unique_ptr<IInterstitialAdHandler> interstitialAdHandler_ = std::make_unique<InterstitialAdHandlerDebug>();
+    PerPlatform<std::string> videoAdIDs_;
+    PerPlatform<std::string> interstitialAdIDs_;
     std::string unskippableVideoAdID_;
     std::string interstitialAdID_;
 };

@@ -47,20 +47,20 @@ InterstitialAdHandlerSupersonic::InterstitialAdHandlerSupersonic() {
 }
 
 void InterstitialAdHandlerSupersonic::ShowAd(engine::Callback<> callback) {
-    onAdClosed_ = std::move(callback);
-    platform::Get<AdNetwork>().ShowInterstitial();
+    OnAdClosed_ = std::move(callback);
+    platform::Get<AdNetwork>().showInterstitial();
 }
 
 bool InterstitialAdHandlerSupersonic::IsReady() const {
-    return platform::Get<AdNetwork>().IsInterstitialReady();
+    return platform::Get<AdNetwork>().isInterstitialReady();
 }
 
 void InterstitialAdHandlerSupersonic::LoadAd() {
-    platform::Get<AdNetwork>().LoadInterstitial();
+    platform::Get<AdNetwork>().loadInterstitial();
 }
 
 void InterstitialAdHandlerSupersonic::ReportClosed() {
-    std::exchange(onAdClosed_, nullptr)();
+    std::exchange(OnAdClosed_, nullptr)();
 }
 
 }  // namespace Orvalis::Ads

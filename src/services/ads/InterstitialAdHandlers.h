@@ -35,7 +35,7 @@ private:
     void LoadAd() override;
     void ReportClosed();
 
-    engine::Callback<> onAdClosed_;
+    engine::Callback<> OnAdClosed_;
 };
 
 /// A network that has no ads to give.
@@ -43,10 +43,13 @@ class InterstitialAdHandlerFacebook : public ReloadingInterstitialAdHandler {
 public:
     void Init(const std::string&) override {}
     void ShowAd(engine::Callback<>) override {}
-    bool IsReady() const override { return false; }
+    bool IsReady() const override { return isLoaded_; }
 
 private:
     void LoadAd() override {}
+
+    /// Nothing loads, so it stays false.
+    bool isLoaded_ = false;
 };
 
 }  // namespace Orvalis::Ads

@@ -30,32 +30,32 @@ UnskippableVideoAdHandlerSupersonic::UnskippableVideoAdHandlerSupersonic() {
     network.onRewardedVideoRewarded.AddListener(this, [this] {
         Log::Info("RewardedVideoAdRewardedEvent");
         getReward_ = true;
-        if (!adIsShowing_) onVideoFinishedcallback_(true);
+        if (!adIsShowing_) OnVideoFinishedcallback_(true);
     });
     network.onRewardedVideoClosed.AddListener(this, [this] {
         Log::Info("RewardedVideoAdClosedEvent");
         adIsShowing_ = false;
-        onVideoFinishedcallback_(getReward_);
+        OnVideoFinishedcallback_(getReward_);
     });
     network.onRewardedVideoShowFailed.AddListener(this, [this] {
         Log::Info("RewardedVideoAdShowFailedEvent");
-        onVideoFinishedcallback_(false);
+        OnVideoFinishedcallback_(false);
     });
 }
 
 void UnskippableVideoAdHandlerSupersonic::Init(const std::string& adID) {
     Log::Info("INIT IRONSOURCE WITH AD ID = {}", adID);
-    platform::Get<AdNetwork>().Init(adID, {AdUnit::RewardedVideo, AdUnit::Interstitial, AdUnit::Offerwall});
+    platform::Get<AdNetwork>().init(adID, {AdUnit::REWARDED_VIDEO, AdUnit::INTERSTITIAL, AdUnit::OFFERWALL});
 }
 
 void UnskippableVideoAdHandlerSupersonic::ShowAd(engine::Callback<bool> callback) {
-    onVideoFinishedcallback_ = std::move(callback);
+    OnVideoFinishedcallback_ = std::move(callback);
     getReward_ = false;
-    platform::Get<AdNetwork>().ShowRewardedVideo();
+    platform::Get<AdNetwork>().showRewardedVideo();
 }
 
 bool UnskippableVideoAdHandlerSupersonic::IsReady() const {
-    return platform::Get<AdNetwork>().IsRewardedVideoAvailable();
+    return platform::Get<AdNetwork>().isRewardedVideoAvailable();
 }
 
 }  // namespace Orvalis::Ads

@@ -16,7 +16,7 @@ public:
     bool IsReady() const override;
 
 private:
-    engine::Callback<bool> onVideoFinishedcallback_;
+    engine::Callback<bool> OnVideoFinishedcallback_;
     bool getReward_ = false;
     bool adIsShowing_ = false;
 };
