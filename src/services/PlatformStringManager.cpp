@@ -9,8 +9,8 @@ engine::Static<PlatformStringManager> PlatformStringManager::instance;
 void PlatformStringManager::Init(const PlatformStringConfiguration& configuration) {
     platformStrings_.clear();
     for (const PlatformStringData& data : configuration.stringData) {
-        const PerPlatform<std::string> texts{data.stringIOS, data.stringAndroid, data.stringFireOS};
-        if (!platformStrings_.emplace(data.id, texts.Current()).second) {
+        const PerPlatform<std::string> stringsInConfiguration{data.stringIOS, data.stringAndroid, data.stringFireOS};
+        if (!platformStrings_.emplace(data.id, stringsInConfiguration.Current()).second) {
             throw std::invalid_argument("stringID " + data.id + " is a duplicate. Check PlatformStringConfiguration.");
         }
     }

@@ -16,8 +16,8 @@ class IPurchaseHandler {
 public:
     virtual ~IPurchaseHandler() = default;
 
-    virtual void Init(const std::vector<ProductConfiguration>& catalogue, ProductsCallback successfulCallback,
-                      FailureCallback failureCallback) = 0;
+    virtual void Init(const std::vector<ProductConfiguration>& purchasingConfiguration,
+                      ProductsCallback successfulCallback, FailureCallback failureCallback) = 0;
     virtual void BuyProduct(const std::string& productID, PurchasedCallback callback,
                             FailureCallback failureCallback) = 0;
 };

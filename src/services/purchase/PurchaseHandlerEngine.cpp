@@ -49,30 +49,31 @@ PurchaseHandlerEngine::PurchaseHandlerEngine() {
     engine::Dispatcher::OnPoll->AddListener(this, &PurchaseHandlerEngine::GrantPendingPurchases);
 }
 
-void PurchaseHandlerEngine::Init(const std::vector<ProductConfiguration>& catalogue,
+void PurchaseHandlerEngine::Init(const std::vector<ProductConfiguration>& purchasingConfiguration,
                                  ProductsCallback successfulCallback, FailureCallback failureCallback) {
-    onInitializedSuccessfulCallback_ = std::move(successfulCallback);
-    onInitializedFailureCallback_ = std::move(failureCallback);
+    OnInitializedSuccessfulCallback_ = std::move(successfulCallback);
+    OnInitializedFailureCallback_ = std::move(failureCallback);
     std::vector<platform::ProductDefinition> definitions;
-    for (const ProductConfiguration& product : catalogue) definitions.push_back(Define(product));
+    for (const ProductConfiguration& product : purchasingConfiguration) definitions.push_back(Define(product));
     platform::Get<platform::Store>().Initialize(*this, StoreName(), definitions);
 }
 
 void PurchaseHandlerEngine::BuyProduct(const std::string& productID, PurchasedCallback callback,
                                        FailureCallback failureCallback) {
-    inProgress_ = {std::move(callback), std::move(failureCallback)};
+    OnPurchaseSuccessfulCallback_ = std::move(callback);
+    OnPurchaseFailedCallback_ = std::move(failureCallback);
     currProductID_ = productID;
     const std::string payload = CurrentPlatform::Is(CurrentPlatform::ANDROID) ? DeveloperPayload() : "";
     platform::Get<platform::Store>().InitiatePurchase(productID, payload);
 }
 
 void PurchaseHandlerEngine::OnInitialized() {
-    onInitializedSuccessfulCallback_(AvailableProducts());
+    OnInitializedSuccessfulCallback_(AvailableProducts());
 }
 
 void PurchaseHandlerEngine::OnInitializeFailed(InitializationFailureReason reason) {
     for (const auto& [failure, text] : kInitializationFailures) {
-        if (failure == reason) onInitializedFailureCallback_(text);
+        if (failure == reason) OnInitializedFailureCallback_(text);
     }
 }
 
@@ -80,7 +81,7 @@ PurchaseProcessingResult PurchaseHandlerEngine::ProcessPurchase(const platform::
     Log::Info("ProcessPurchase: {}", transaction.product.storeSpecificId);
     const std::string& productID = transaction.product.id;
     const bool isNew = !OwedPurchases::IsKnown(transaction.id);
-    const bool isAwaited = inProgress_.successful && productID == currProductID_;
+    const bool isAwaited = OnPurchaseSuccessfulCallback_ && productID == currProductID_;
     if (isNew) OwedPurchases::Add({transaction.id, productID}, isAwaited);
 
     // The store must keep the transaction until the note of it is safe on the disk.
@@ -89,7 +90,7 @@ PurchaseProcessingResult PurchaseHandlerEngine::ProcessPurchase(const platform::
     if (isNew) {
         if (isAwaited) {
             Log::Info("OnPurchaseSuccessfulCallback");
-            std::exchange(inProgress_, {}).successful(transaction.id);
+            EndPurchase()(transaction.id);
         } else {
             Log::Info("Pending Purchase");
             GrantPendingPurchases();
@@ -101,7 +102,14 @@ PurchaseProcessingResult PurchaseHandlerEngine::ProcessPurchase(const platform::
 
 void PurchaseHandlerEngine::OnPurchaseFailed(const std::string&, platform::PurchaseFailureReason reason) {
     Log::Info("PURCHASE FAILED: {}", Name(reason));
-    std::exchange(inProgress_, {}).failed(std::string(Name(reason)));
+    const FailureCallback failureCallback = OnPurchaseFailedCallback_;
+    EndPurchase();
+    failureCallback(std::string(Name(reason)));
+}
+
+PurchasedCallback PurchaseHandlerEngine::EndPurchase() {
+    OnPurchaseFailedCallback_ = nullptr;
+    return std::exchange(OnPurchaseSuccessfulCallback_, nullptr);
 }
 
 void PurchaseHandlerEngine::TrackSuccessfullPurchase() const {
@@ -132,7 +140,7 @@ void PurchaseHandlerEngine::GrantPendingPurchases() {
 
 void PurchaseHandlerEngine::HandlePendingConsumableOnInit(const OwedPurchases::Note& note) {
     Log::Info("HandlePendingConsumableOnInit: {}", note.productID);
-    if (!inProgress_.successful) currProductID_ = note.productID;
+    if (!OnPurchaseSuccessfulCallback_) currProductID_ = note.productID;
     if (Products::IsOffer(note.productID)) Log::Info("PURCHASED PRODUCT = {}", note.productID);
 
     const double coins = OwedPurchases::Redeem(note.transactionID).value();

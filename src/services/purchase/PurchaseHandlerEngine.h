@@ -15,7 +15,7 @@ class PurchaseHandlerEngine : public IPurchaseHandler, public platform::StoreLis
 public:
     PurchaseHandlerEngine();
 
-    void Init(const std::vector<ProductConfiguration>& catalogue, ProductsCallback successfulCallback,
+    void Init(const std::vector<ProductConfiguration>& purchasingConfiguration, ProductsCallback successfulCallback,
               FailureCallback failureCallback) override;
     void BuyProduct(const std::string& productID, PurchasedCallback callback, FailureCallback failureCallback) override;
 
@@ -31,11 +31,6 @@ protected:
     static std::vector<PurchaseProduct> AvailableProducts();
 
 private:
-    struct PurchaseCallbacks {
-        PurchasedCallback successful;
-        FailureCallback failed;
-    };
-
     virtual std::string StoreName() const { return "GooglePlay"; }
     virtual platform::ProductDefinition Define(const ProductConfiguration& product) const {
         return {product.id, product.GooglePlayID, product.productType};
@@ -45,10 +40,14 @@ private:
     void HandlePendingConsumableOnInit(const OwedPurchases::Note& note);
     static void TrackPurchase(const std::string& productID);
 
-    ProductsCallback onInitializedSuccessfulCallback_;
-    FailureCallback onInitializedFailureCallback_;
-    /// Empty while no purchase is in progress.
-    PurchaseCallbacks inProgress_;
+    /// Clears the callbacks of the purchase in progress, and returns the one for its success.
+    PurchasedCallback EndPurchase();
+
+    ProductsCallback OnInitializedSuccessfulCallback_;
+    FailureCallback OnInitializedFailureCallback_;
+    /// Both empty while no purchase is in progress.
+    PurchasedCallback OnPurchaseSuccessfulCallback_;
+    FailureCallback OnPurchaseFailedCallback_;
     std::string currProductID_;
 };
 

@@ -23,7 +23,7 @@ void PurchaseManager::Init(const PurchaseConfiguration& configuration) {
         .fireOS = HandlerCreator::Create<PurchaseHandlerAmazonStore>,
         .editor = HandlerCreator::Create<PurchaseHandlerGooglePlay>,
     };
-    catalogue_ = configuration.productConfigurations;
+    purchasingConfiguration_ = configuration.productConfigurations;
     purchaseHandler_ = handler.Current()();
     purchaseHandlerAppleExtension_ = dynamic_cast<IPurchaseHandlerAppleExtension*>(purchaseHandler_.get());
     globalShopHandler = configuration.globalShopHandler;
@@ -32,7 +32,7 @@ void PurchaseManager::Init(const PurchaseConfiguration& configuration) {
 
 void PurchaseManager::RetryInit() {
     if (!purchaseHandler_) return;
-    purchaseHandler_->Init(catalogue_, {this, &PurchaseManager::OnInitSuccessful},
+    purchaseHandler_->Init(purchasingConfiguration_, {this, &PurchaseManager::OnInitSuccessful},
                            {this, &PurchaseManager::OnInitFailed});
 }
 

@@ -56,8 +56,9 @@ private:
     void OnRestoreSuccessful(const std::vector<PurchaseProduct>& products);
     void OnRestoreFailed(const std::string& error);
 
-    /// A copy, because the configuration goes with the start scene and a retry may come later.
-    std::vector<ProductConfiguration> catalogue_;
+    /// The configuration's catalogue, copied because the configuration goes with the start scene and a retry may come
+    /// later.
+    std::vector<ProductConfiguration> purchasingConfiguration_;
     std::vector<PurchaseProduct> products_;
     std::unique_ptr<IPurchaseHandler> purchaseHandler_;
     IPurchaseHandlerAppleExtension* purchaseHandlerAppleExtension_ = nullptr;

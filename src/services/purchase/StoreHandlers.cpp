@@ -1,5 +1,7 @@
 #include "services/purchase/StoreHandlers.h"
 
+#include <utility>
+
 #include "platform/Services.h"
 
 namespace Orvalis::Purchase {
@@ -7,14 +9,17 @@ namespace Orvalis::Purchase {
 using platform::ProductType;
 
 void PurchaseHandlerAppleAppStore::RestorePurchase(ProductsCallback callback, FailureCallback failureCallback) {
-    const auto report = [callback, failureCallback](bool restored) {
-        if (restored) {
-            callback(AvailableProducts());
-        } else {
-            failureCallback("Restore Failed");
-        }
-    };
-    platform::Get<platform::Store>().RestoreTransactions({this, report});
+    OnRestoredSuccessfulCallback_ = std::move(callback);
+    OnRestoredFailedCallback_ = std::move(failureCallback);
+    platform::Get<platform::Store>().RestoreTransactions({this, &PurchaseHandlerAppleAppStore::OnRestored});
+}
+
+void PurchaseHandlerAppleAppStore::OnRestored(bool restored) {
+    if (restored) {
+        OnRestoredSuccessfulCallback_(AvailableProducts());
+    } else {
+        OnRestoredFailedCallback_("Restore Failed");
+    }
 }
 
 platform::ProductDefinition PurchaseHandlerAppleAppStore::Define(const ProductConfiguration& product) const {

@@ -17,6 +17,10 @@ public:
 private:
     std::string StoreName() const override { return "AppleAppStore"; }
     platform::ProductDefinition Define(const ProductConfiguration& product) const override;
+    void OnRestored(bool restored);
+
+    ProductsCallback OnRestoredSuccessfulCallback_;
+    FailureCallback OnRestoredFailedCallback_;
 };
 
 class PurchaseHandlerAmazonStore : public PurchaseHandlerEngine {
