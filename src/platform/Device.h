@@ -20,6 +20,7 @@ public:
 
     /// Android's API level; 0 on a phone that has none.
     virtual int ApiLevel() const = 0;
+    /// The advertising id that Android's system gives; empty on a phone that has none.
     virtual std::string AdvertisingId() const = 0;
 
     bool IsEditor() const { return Kind() == PlatformKind::MacEditor || Kind() == PlatformKind::WindowsEditor; }

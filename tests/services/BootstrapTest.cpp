@@ -44,7 +44,7 @@ TEST(Bootstrap, EachDevicePicksItsOwnHandlersAndIds) {
         EXPECT_THAT(phone.store.Products().at(0).definition.storeSpecificId, EndsWith(test.storeId));
         EXPECT_EQ(phone.store.developerPayload.size(), test.payloadLength);
         EXPECT_EQ(phone.ads.appKey, "test-video-" + test.appKey);
-        EXPECT_EQ(phone.ads.userId, fire ? "" : phone.device.AdvertisingId());
+        EXPECT_EQ(phone.ads.userId, test.platform == "Android" ? phone.device.AdvertisingId() : "");
         EXPECT_THAT(ORV::platformString().GetString("storeURL"), EndsWith(test.storeUrl));
         EXPECT_EQ(phone.notifications.Plan().size(), test.notifications);
         EXPECT_EQ(engine::Scenes::Find("AmazonGameCircleManager") != nullptr, fire);

@@ -19,7 +19,7 @@ struct Make {
 /// In the order of `DeviceType`.
 constexpr std::array<Make, 3> kMakes{{
     {PlatformKind::Android, "Test Phone", "Android OS 13 / API-33", 33, "7e57ad00-0000-4000-8000-00000000a9d0"},
-    {PlatformKind::IPhone, "iPhone (test)", "iOS 17.0", 0, "7e57ad00-0000-4000-8000-000000000105"},
+    {PlatformKind::IPhone, "iPhone (test)", "iOS 17.0", 0, ""},
     {PlatformKind::Android, "Amazon Test Tablet", "Android OS 9 / API-28", 28, ""},
 }};
 
