@@ -49,7 +49,7 @@ public:
     // The calls that start the network and show its ads keep the names that the network's own kit gives them.
     virtual void init(const std::string& appKey, const std::vector<AdUnit>& units) = 0;
     virtual void validateIntegration() = 0;
-    virtual void SetConsent(bool consent) = 0;
+    virtual void setConsent(bool consent) = 0;
     virtual void setUserId(const std::string& userId) = 0;
     virtual void onApplicationPause(bool paused) = 0;
 
@@ -60,8 +60,8 @@ public:
     virtual bool isRewardedVideoAvailable() const = 0;
     virtual void showRewardedVideo() = 0;
 
-    virtual void ShowOfferwall(const std::string& placement) = 0;
-    virtual void GetOfferwallCredits() = 0;
+    virtual void showOfferwall(const std::string& placement) = 0;
+    virtual void getOfferwallCredits() = 0;
 };
 
 }  // namespace platform

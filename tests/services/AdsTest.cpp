@@ -121,9 +121,9 @@ TEST(Ads, AMissingIdEndsThatOperationOnly) {
 TEST(Offerwall, KeepsCreditsUntilSomeoneHearsOfThemAndReportsThemOnce) {
     Ads rig;
     rig.Boot();
-    rig.phone->ads.ShowOfferwall("DefaultOfferWall");
+    rig.phone->ads.showOfferwall("DefaultOfferWall");
     rig.Press(Sheet::kConfirm);
-    rig.phone->ads.GetOfferwallCredits();
+    rig.phone->ads.getOfferwallCredits();
     rig.Frames();
 
     rig.Relaunch();
@@ -131,8 +131,8 @@ TEST(Offerwall, KeepsCreditsUntilSomeoneHearsOfThemAndReportsThemOnce) {
     rig.phone->ads.onOfferwallAdCredited.AddListener(wholeRun, [&](const platform::AdNetwork::CreditReport& report) {
         reports += report.at("credits") + " of " + report.at("totalCredits") + ", ";
     });
-    rig.phone->ads.GetOfferwallCredits();
-    rig.phone->ads.GetOfferwallCredits();
+    rig.phone->ads.getOfferwallCredits();
+    rig.phone->ads.getOfferwallCredits();
     rig.Frames();
     EXPECT_EQ(reports, "120 of 120, 0 of 120, ");
 }
@@ -147,7 +147,7 @@ TEST(Offerwall, CreditsArePaidOnceWhenTheGameIsKilledInTheFrameOfTheirReport) {
                 afterPaying();
             };
             rig.phone->ads.onOfferwallAdCredited.AddListener(wholeRun, pay);
-            rig.phone->ads.GetOfferwallCredits();
+            rig.phone->ads.getOfferwallCredits();
             rig.Frames();
         };
 

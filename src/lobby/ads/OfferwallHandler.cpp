@@ -15,12 +15,12 @@ void OfferwallHandler::OnEnable() {
 }
 
 void OfferwallHandler::ShowOfferwall() {
-    platform::Get<AdNetwork>().ShowOfferwall("DefaultOfferWall");
+    platform::Get<AdNetwork>().showOfferwall("DefaultOfferWall");
 }
 
 void OfferwallHandler::CheckForCredits() {
     Log::Info("OFFERWALL: CheckForCredits...");
-    platform::Get<AdNetwork>().GetOfferwallCredits();
+    platform::Get<AdNetwork>().getOfferwallCredits();
 }
 
 void OfferwallHandler::OfferwallAdCreditedEvent(const AdNetwork::CreditReport& report) {

@@ -63,7 +63,7 @@ void PrivacyHandler::Init() {
 
 void PrivacyHandler::PassOnConsent() {
     const bool consent = HasConsent();
-    platform::Get<platform::AdNetwork>().SetConsent(consent);
+    platform::Get<platform::AdNetwork>().setConsent(consent);
     if (*FirebaseInitializer::isInitialized) platform::Get<platform::Analytics>().SetCollectionEnabled(consent);
 }
 

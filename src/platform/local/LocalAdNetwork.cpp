@@ -99,7 +99,7 @@ void LocalAdNetwork::EndVideo(bool watched) {
     });
 }
 
-void LocalAdNetwork::ShowOfferwall(const std::string&) {
+void LocalAdNetwork::showOfferwall(const std::string&) {
     if (Fails() || !IsAvailable()) return Answer([this] { onOfferwallShowFailed.Raise(kNoAd); });
 
     const Sheet sheet{
@@ -116,7 +116,7 @@ void LocalAdNetwork::ShowOfferwall(const std::string&) {
     Answer([this] { onOfferwallOpened.Raise(); });
 }
 
-void LocalAdNetwork::GetOfferwallCredits() {
+void LocalAdNetwork::getOfferwallCredits() {
     Answer([this, fails = Fails()] {
         if (fails) return onGetOfferwallCreditsFailed.Raise(kNoAnswer);
         // Whoever asked may have gone with their scene, and credits that nobody hears of have not been reported.

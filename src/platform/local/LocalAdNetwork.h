@@ -34,7 +34,7 @@ public:
 
     void init(const std::string& key, const std::vector<AdUnit>& units) override;
     void validateIntegration() override;
-    void SetConsent(bool given) override { consent = given; }
+    void setConsent(bool given) override { consent = given; }
     void setUserId(const std::string& id) override { userId = id; }
     void onApplicationPause(bool isPaused) override { paused = isPaused; }
 
@@ -45,8 +45,8 @@ public:
     bool isRewardedVideoAvailable() const override { return IsAvailable(); }
     void showRewardedVideo() override;
 
-    void ShowOfferwall(const std::string& placement) override;
-    void GetOfferwallCredits() override;
+    void showOfferwall(const std::string& placement) override;
+    void getOfferwallCredits() override;
 
     /// What finishing an offerwall task does.
     void EarnCredits(int credits);
