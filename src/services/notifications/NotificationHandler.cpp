@@ -11,7 +11,6 @@ constexpr const char* titleBase = "#1 Redur-Ered + Erid Edevi";
 constexpr const char* titleStars = "⭐ #1 Redur-Ered + Erid Edevi ⭐";
 constexpr const char* titleTrophys = "🏆 #1 Redur-Ered + Erid Edevi 🏆";
 
-constexpr int kFirstApiLevelWithEmoji = 23;
 constexpr int kSecondsPerDay = 86'400;
 
 /// Where a text ends in two symbols, a zero-width joiner (U+200D) stands between them.
@@ -42,7 +41,7 @@ constexpr Message kComebacks[] = {
 };
 
 void Schedule(const Message& message, int delayInSeconds) {
-    const bool emoji = EmojiHandler::GetSDKInt() >= kFirstApiLevelWithEmoji;
+    const bool emoji = EmojiHandler::EmojisShowable();
     ORV::notifications().ScheduleNotification(emoji ? message.emojiTitle : titleBase,
                                               emoji ? message.emojiText : message.plainText, message.id,
                                               delayInSeconds);
