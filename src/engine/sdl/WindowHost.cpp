@@ -96,7 +96,13 @@ private:
     void Appear() {
         SDL_ShowWindow(window_.get());
         // Opening the output can take several frames' time.
-        openingAudio_ = std::async(std::launch::async, [] { return std::make_unique<SdlAudioDevice>(); });
+        openingAudio_ = std::async(std::launch::async, [] {
+            // SDL keeps its error text per thread, and frees it only for threads of its own.
+            const struct ThreadEnd {
+                ~ThreadEnd() { SDL_TLSCleanup(); }
+            } threadEnd;
+            return std::make_unique<SdlAudioDevice>();
+        });
     }
 
     void TakeAudioOnceOpen() {
