@@ -340,6 +340,7 @@ TEST(BackendTime, IsReadWithAnyFractionOfASecond) {
         {"2016-09-30T15:00:00+02:00", {}},
         {"2016-02-30T15:00:00Z", {}},
         {"99999-09-30T15:00:00Z", {}},
+        {"2016-09-30T15:00.033Z", {}},
         {"", {}},
     };
     for (const auto& [text, time] : times) EXPECT_TRUE(wire::ParseTime(text) == time) << text;

@@ -26,6 +26,17 @@ bool NestsTooDeep(std::string_view text) {
     return depth > kMaxDepth;
 }
 
+/// The date library takes some malformed times for a second that is not a number, so the shape is checked first.
+bool HasTheShapeOfATime(std::string_view text) {
+    constexpr std::string_view kShape = "####-##-##T##:##:##";
+    if (text.size() < kShape.size()) return false;
+    for (std::size_t i = 0; i < kShape.size(); ++i) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(text[i]));
+        if (kShape[i] == '#' ? !digit : text[i] != kShape[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 Json Parse(std::string_view text) {
@@ -55,6 +66,7 @@ std::string FormatTime(engine::DateTime utc) {
 }
 
 std::optional<engine::DateTime> ParseTime(const std::string& text) {
+    if (!HasTheShapeOfATime(text)) return std::nullopt;
     std::istringstream stream(text);
     date::sys_seconds seconds;
     if (!date::from_stream(stream, "%FT%T", seconds)) return std::nullopt;
