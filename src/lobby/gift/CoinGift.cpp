@@ -47,7 +47,9 @@ int CoinGift::getRemainingSeconds() {
 
 double CoinGift::receiveGift() {
     Log::Info("receiveGift: {}Coins", Settings::GetInt(SettingKeys::kNextGiftAmountCoins));
-    Settings::SetInt(SettingKeys::kReceivedGiftsCount, getReceivedGiftsCount() + 1);
+    if (const int count = getReceivedGiftsCount(); count < std::numeric_limits<int>::max()) {
+        Settings::SetInt(SettingKeys::kReceivedGiftsCount, count + 1);
+    }
     scheduleGift(coinsPerGift, secondsToWait);
     Settings::SetInt(SettingKeys::kHasToTrackNotificationEvent, 1);
     return StringExtension::Double(Settings::GetString(SettingKeys::kNextGiftAmountCoins));
