@@ -45,7 +45,8 @@ std::unique_ptr<SQLite::Database> OpenIfSound(const fs::path& file, const std::s
     try {
         auto database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                            kBusyTimeoutMs);
-        if (database->execAndGet("PRAGMA quick_check(1)").getString() != "ok") return nullptr;
+        // The quick check does not compare an index with its table, and a damaged index refuses writes later.
+        if (database->execAndGet("PRAGMA integrity_check(1)").getString() != "ok") return nullptr;
         SwitchToWal(*database);
         // SQLite opens a write-protected file without a word; taking the write lock finds that out now.
         database->exec("PRAGMA synchronous = NORMAL; BEGIN IMMEDIATE; COMMIT");
