@@ -157,6 +157,24 @@ TEST(Options, ChangeNothingByBeingOpenedAndHideTheirDebugControls) {
     PLAY(game, "tap HapticsToggle\n expect HAPTIC_DEACTIVE 1");
 }
 
+TEST(Options, OfferTheConsentInTheEUInPlaceOfTheShopWhileLoggedInWithFacebook) {
+    for (const std::string country : {"FR", "US"}) {
+        SCOPED_TRACE(country);
+        const bool inEU = country == "FR";
+        LobbyGame game({.country = country});
+        PLAY(game, "tap SpinPokerButton\n tap FacebookLoginButton\n tap SheetConfirm\n tap CollectButton");
+        PLAY(game, "tap OptionsButton\n wait 0.5");
+        EXPECT_EQ(game.CanTap("ConsentButton"), inEU);
+        EXPECT_TRUE(game.CanTap("LogoutButton"));
+        EXPECT_EQ(game.CanTap("GetMoreCoinsButton"), !inEU);
+
+        PLAY(game, "tap LogoutButton\n wait 0.5");
+        EXPECT_FALSE(game.CanTap("LogoutButton"));
+        EXPECT_TRUE(game.CanTap("GetMoreCoinsButton"));
+        EXPECT_EQ(game.CanTap("ConsentButton"), inEU);
+    }
+}
+
 TEST(Options, HaveDebugControlsThatWorkOnceShownAndADebugDealThatLastsOneRun) {
     LobbyGame game;
     PLAY(game, "tap MultiHandsButton\n tap OptionsButton\n wait 1");
