@@ -58,7 +58,8 @@ void ModuleSelection::OnEnable() {
     SetPaysForVideos(true);
     ListenWhileEnabled(ORV::ads().OnUnskippableVideoAdAbortedEvent, &ModuleSelection::OnUnskippableVideoAdAborted);
     ListenWhileEnabled(ORV::ads().OnUnskippableVideoAdOpenedEvent, &ModuleSelection::OnUnskippableVideoAdOpended);
-    RewardedVideo::FollowAvailability({WhileEnabled(), [this] { VideoAvailabilityChangedEvent(); }});
+    RewardedVideo::FollowAvailability(
+        {WhileEnabled(), [this](bool available) { VideoAvailabilityChangedEvent(available); }});
 }
 
 void ModuleSelection::OnStart() {
@@ -222,7 +223,7 @@ void ModuleSelection::InviteFriendsButtonPressed() {
     fbFriendInvite_->InviteFriends({this, &ModuleSelection::OnFirendsInvited});
 }
 
-void ModuleSelection::OnFirendsInvited() {
+void ModuleSelection::OnFirendsInvited(bool /*inviteSent*/, int /*invites*/) {
     ShowFacebookButton(true);
     friendInviteRunning_ = false;
 }

@@ -82,9 +82,9 @@ private:
     void OnUnskippableVideoAdFinished();
     void OnUnskippableVideoAdAborted();
     void OnUnskippableVideoAdOpended() {}
-    void VideoAvailabilityChangedEvent() { UpdateVideoButtons(); }
+    void VideoAvailabilityChangedEvent(bool /*available*/) { UpdateVideoButtons(); }
     void OnFacebookLogin(bool success);
-    void OnFirendsInvited();
+    void OnFirendsInvited(bool inviteSent, int invites);
 
     FacebookFriendInvite* fbFriendInvite_ = nullptr;
     bool friendInviteRunning_ = false;
