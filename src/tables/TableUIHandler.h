@@ -114,6 +114,9 @@ protected:
     void InitScreen(const std::string& gameModeName, int bet, int played, const PaytableRows& paytable,
                     int betMaxCredits);
     static bool IsUnderWay(UIState state) { return state == UIState::DuringDeal || state == UIState::DuringDraw; }
+    TableCore& Core() const { return *gameCore_; }
+    /// Marks the hint as seen and hides it.
+    void DismissHint();
 
 private:
     void OnCreate() override;
@@ -125,7 +128,6 @@ private:
     void CloudSaveLoaded();
     void ShowBet();
     void RestartMarquee(float delay);
-    void DismissHint();
     bool IsCovered() const;
 
     GameMode mode_;

@@ -1,6 +1,8 @@
 // Hands played through real taps: what they cost, what they pay, when, and what the trainer makes of them.
 
 #include <algorithm>
+#include <bit>
+#include <ranges>
 #include <set>
 
 #include <fmt/core.h>
@@ -322,6 +324,60 @@ TEST(MultiHandTable, RevealsOneHandAfterAnother) {
     }
     table.Frames(1);
     EXPECT_EQ(table.Screen().CurrentUIState(), UIState::BeforeDeal);
+}
+
+TEST(MultiHandTable, SoundsEachStepOfAHand) {
+    constexpr Hand kAcesUp{Natural(Ace, Spades), Natural(Five, Clubs), Natural(Ace, Hearts), Natural(Nine, Diamonds),
+                           Natural(Jack, Clubs)};
+    TestTable table;
+    TableSettings::SetSpeed(GameMode::MultiHand, 1);
+    table.Enter(kMultiMachine);
+    std::vector<std::string> played;
+    engine::Audio::OnPlayed->AddListener(*engine::wholeRun,
+                                         [&played](std::string_view item) { played.emplace_back(item); });
+    const auto take = [&played] { return std::exchange(played, {}); };
+
+    table.Do("tap SelectHandsPaysButton\n tap SelectHandsPaysButton");
+    EXPECT_THAT(take(), ElementsAre("change_hands1", "change_hands2"));
+    const double coins = GlobalsAccessor::Coins();
+    GlobalsAccessor::SetCoins(1);
+    table.Do("tap BetMaxButton\n see Not Enough Coins");
+    EXPECT_THAT(take(), ElementsAre("button1", "bet_max_multi_hand", "no_coins"));
+    table.Do("tap CloseButton");
+    GlobalsAccessor::SetCoins(coins);
+
+    // At 5 credits a hand, a pair of aces in each of three hands pays just the stake; two trips pay more. The last
+    // badge and the sound of the result come at the same moment, in either order.
+    const struct {
+        int hands;
+        Hand dealt;
+        unsigned holds;
+        std::vector<std::string> inOrder;
+        std::vector<std::string> atTheEnd;
+    } cases[] = {
+        {3, kAcesUp, kAllCards, {"button1", "win_hand1", "win_hand1"}, {"win_hand1", "win_hand2"}},
+        {2,
+         kThreeAces,
+         0b11101,
+         {"button1", "hold_card_multi", "win_hand1", "hold_card_multi"},
+         {"win_hand1", "win_hand3"}},
+        {1, kRubbish, kAllCards, {"button1", "lose"}, {}},
+    };
+    for (const auto& [hands, dealt, holds, inOrder, atTheEnd] : cases) {
+        SCOPED_TRACE(hands);
+        while (*GameCoreMulti::handQuantity != hands) table.Do("tap SelectHandsPaysButton");
+        table.DealPicked(dealt);
+        table.Wait(1);
+        take();
+        table.Hold(holds);
+        EXPECT_EQ(take(), std::vector<std::string>(std::popcount(holds), "hold_card_multi"));
+        table.Draw();
+        table.Wait(1);
+        const std::vector<std::string> heard = take();
+        ASSERT_EQ(heard.size(), inOrder.size() + atTheEnd.size());
+        EXPECT_TRUE(std::ranges::equal(heard | std::views::take(inOrder.size()), inOrder));
+        EXPECT_TRUE(std::ranges::is_permutation(heard | std::views::drop(inOrder.size()), atTheEnd));
+    }
 }
 
 TEST(BothTables, ToggleAHoldOnceForATapAndOnceForEachCardThatADragCrosses) {

@@ -86,10 +86,10 @@ void GameCoreMulti::SetHands(int count) {
 }
 
 void GameCoreMulti::IncreaseHands() {
-    const int count = handQuantity % MachineSize() + 1;
-    engine::Log::Info("handQuantity: {} GameCore.maxHand: {}", count, MachineSize());
-    SetHands(count);
+    handQuantity = handQuantity % MachineSize() + 1;
+    engine::Log::Info("handQuantity: {} GameCore.maxHand: {}", *handQuantity, MachineSize());
     PlayChangeHands();
+    SetHands(handQuantity);
 }
 
 void GameCoreMulti::BetMax() {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "services/HapticFeedbackController.h"
 #include "state/GlobalsAccessor.h"
+#include "tables/TableCore.h"
 #include "toolkit/AudioNames.h"
 #include "toolkit/Format.h"
 
@@ -18,8 +19,11 @@ void GameUIHandlerMulti::SelectHandsPaysButtonPressed() {
     TableUIHandler::SelectHandsPaysButtonPressed();
 }
 
+// The fanfare follows the click, and comes before whatever the deal itself sounds.
 void GameUIHandlerMulti::BetMaxButtonPressed() {
     HapticFeedbackController::Trigger(Haptic::ImpactMedium);
+    DismissHint();
+    ButtonPressed(true);
     engine::Audio::Play(AudioNames::SND_BET_MAX_MULTI_HAND);
-    TableUIHandler::BetMaxButtonPressed();
+    Core().BetMax();
 }
