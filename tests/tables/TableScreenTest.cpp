@@ -19,6 +19,8 @@
 #include "tables/TableCore.h"
 #include "tables/TestTable.h"
 #include "tables/cards/CardView.h"
+#include "tables/multi/GameCoreMulti.h"
+#include "tables/multi/MultiViews.h"
 #include "tables/paytable/GamePaytable.h"
 #include "tables/paytable/UIPaytableModule.h"
 #include "toolkit/SceneNames.h"
@@ -323,6 +325,27 @@ TEST(MultiHandTable, TakesEachThemeAtOnce) {
             }
         }
     }
+}
+
+TEST(MultiHandTable, CoversTheHandsOutOfPlayAndCallsOutEachCount) {
+    TestTable table;
+    table.Enter({GameMode::MultiHand, 10});
+    const auto& views = Scenes::Find("GameCore")->Require<GameCoreMulti>().uiHands10;
+    const auto expectInPlay = [&](int hands) {
+        EXPECT_EQ(table.Screen().handsText->text, std::to_string(hands));
+        for (int i = 0; i < std::ssize(views); ++i) EXPECT_EQ(views[i]->faderHolder->IsActive(), i + 1 >= hands) << i;
+    };
+    expectInPlay(10);
+    std::string calledOut;
+    engine::Audio::OnPlayed->AddListener(*engine::wholeRun, [&](std::string_view item) { calledOut = item; });
+
+    for (int hands : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2}) {
+        table.Do("tap SelectHandsPaysButton");
+        EXPECT_EQ(calledOut, "change_hands" + std::to_string(hands));
+        expectInPlay(hands);
+    }
+    table.Do("tap BetMaxButton");
+    expectInPlay(10);
 }
 
 TEST(SidePaytable, FitsBesideTheCardsForEveryVariantAndScreenShape) {
