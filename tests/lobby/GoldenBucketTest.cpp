@@ -1,6 +1,7 @@
 #include "lobby/LobbyGame.h"
 #include "lobby/bucket/BucketHandler.h"
 #include "online/tuning/PlayFabSegments.h"
+#include "services/ORV.h"
 
 using engine::Settings;
 
@@ -61,6 +62,21 @@ TEST(GoldenBucket, FollowsTheSegment) {
     }
     PLAY(game, "tap bucket1\n tap SheetConfirm");
     EXPECT_TRUE(game.SettlesAt(1'000'000)) << "a bucket that has shrunk still pays all that is in it";
+}
+
+TEST(GoldenBucket, ItsPopupWaitsForAPurchaseThroughAFailedReloadOfTheStore) {
+    LobbyGame game;
+    PLAY(game, LobbyGame::kToLobby);
+    BucketHandler::SetBucketValue(52'345);
+    PLAY(game, "tap Bucket\n tap BuyButton\n see Test store");
+    game.GetPhone().store.FailNext();
+    ORV::purchase().RetryInit();
+    game.Wait(1);
+    EXPECT_TRUE(engine::Scenes::Find("Loader")) << "the store's sheet is still open";
+
+    PLAY(game, "tap SheetConfirm\n see 52,345 Coins.\n tap CollectButton");
+    EXPECT_TRUE(game.SettlesAt(52'345));
+    EXPECT_FALSE(engine::Scenes::Find("Loader"));
 }
 
 TEST(GoldenBucket, TakesItsSettingsFromTheTitleDataUnlessTheyAreMalformed) {

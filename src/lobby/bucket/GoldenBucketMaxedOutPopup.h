@@ -38,5 +38,7 @@ private:
 
     void SetBusy(bool busy) override { loader->SetActive(busy); }
     void OnInitialised() override;
+    /// The purchase that the loader waits for goes on.
+    void OnInitialisedFailed() override {}
     void OnProductPurchased(const PurchaseEvent& purchase) override;
 };
