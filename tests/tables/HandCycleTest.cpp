@@ -25,6 +25,7 @@
 #include "tables/paytable/UIPaytableModule.h"
 #include "tables/spin/GameCore.h"
 #include "tables/spin/MarkerHandler.h"
+#include "tables/spin/MessageHandler.h"
 #include "tables/spin/SpinViews.h"
 #include "toolkit/AudioNames.h"
 #include "toolkit/Format.h"
@@ -477,6 +478,14 @@ TEST(SpinTable, PresentsTheWinningLinesInTurnUntilTheLinesChange) {
         }
         return lines;
     };
+    const auto& lineTexts = TheCore<GameCore>().messageHandler->leftText_colors;
+    const auto written = [&] {
+        std::vector<int> ids;
+        for (int id = 0; id < std::ssize(lineTexts); ++id) {
+            if (!lineTexts[id]->text.empty()) ids.push_back(id);
+        }
+        return ids;
+    };
 
     table.DealPicked(kThreeAces);
     EXPECT_THAT(shown(), ElementsAre());
@@ -489,6 +498,7 @@ TEST(SpinTable, PresentsTheWinningLinesInTurnUntilTheLinesChange) {
     table.Wait(0.4f);
     for (int line : {0, 1, 0}) {
         EXPECT_THAT(shown(), ElementsAre(line));
+        EXPECT_THAT(written(), ElementsAre(line));
         EXPECT_TRUE(table.Sees("3 OF A KIND PAYS 3"));
         std::string framed;
         for (const auto* frame : markers[line]->markers) framed += frame->IsActive() ? 'W' : '-';
@@ -501,6 +511,47 @@ TEST(SpinTable, PresentsTheWinningLinesInTurnUntilTheLinesChange) {
 
     table.Do("tap SelectHandsPaysButton\n wait 5");
     EXPECT_THAT(shown(), ElementsAre(0, 1, 2));
+}
+
+TEST(SpinTable, PromptsForTheDrawAndTakesTurnsWithItsTextsOnceAHandIsOver) {
+    TestTable table;
+    table.Enter(kSpinMachine);
+    const MessageHandler& texts = *TheCore<GameCore>().messageHandler;
+    // The prompt, the total, then the three texts that take turns.
+    const auto shown = [&] {
+        std::string marks;
+        for (const engine::Text* text : {texts.centerText, texts.gamePaysText, texts.rightText_white,
+                                         texts.rightText_yellow1, texts.rightText_yellow2}) {
+            marks += text->Object().IsActive() ? 'X' : '-';
+        }
+        return marks;
+    };
+
+    table.DealPicked(kRubbish);
+    EXPECT_EQ(shown(), "X----");
+    table.Hold(kAllCards);
+    table.Do("tap DrawButton");
+    EXPECT_EQ(shown(), "-----");
+    table.WaitFor(UIState::BeforeDeal);
+    // A lost hand shows an empty total. Each text stays for two seconds.
+    table.Wait(1);
+    EXPECT_EQ(texts.gamePaysText->text, "");
+    for (const char* marks : {"-XX--", "-X-X-", "-X--X", "-XX--"}) {
+        EXPECT_EQ(shown(), marks);
+        table.Wait(2);
+    }
+
+    // The next deal ends the turns for good.
+    table.Do("tap DealButton");
+    bool blank = true;
+    EXPECT_TRUE(table.RunUntil([&] {
+        if (table.Screen().CurrentUIState() == UIState::AfterDeal) return true;
+        blank = blank && shown() == "-----";
+        return false;
+    }));
+    EXPECT_TRUE(blank);
+    table.Wait(2.5f);
+    EXPECT_EQ(shown(), "X----");
 }
 
 TEST(BothTables, CountAndReportEachHand) {
