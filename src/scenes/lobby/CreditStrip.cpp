@@ -40,8 +40,13 @@ CreditButtonNew& BuildCreditStrip(SceneObject& parent, const RectTransform& rect
                     {.caption = "MORE", .tone = kit::Purple, .textSize = 44},
                     {&strip, [&strip] { strip.setBetOverlay->Show(); }})
             .Object();
+    // The bubble ends where the strip ends, clear of the offer button beside it, and points at the button.
+    constexpr Vec2 kBubbleSize{400, 74};
+    constexpr float kShift = kBubbleSize.x / 2 - kMoreWidth / 2 - kMargin;
     strip.highrollerTooltip =
-        &kit::Bubble(more, "HighRollerTooltip", "High-roller stakes!", Pinned(anchor::kTop, {400, 74}, {0, 96})).object;
+        &kit::Bubble(more, "HighRollerTooltip", "High-roller stakes!", Pinned(anchor::kTop, kBubbleSize, {-kShift, 96}),
+                     {0.5f + kShift / kBubbleSize.x, 0})
+             .object;
     kit::Bob(*strip.highrollerTooltip);
     return strip;
 }
