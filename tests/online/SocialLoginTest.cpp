@@ -292,6 +292,34 @@ TEST(Facebook, AsksOnlyForThePermissionsThatItLacksAndNamesThePlayer) {
     EXPECT_EQ(PlayFabUserData::DisplayName(), "Zoë Ø");
 }
 
+TEST(Facebook, AFailedNameRequestLeavesNoNamesAndTheAccountIsNamedAfterItsId) {
+    OnlineGame game;
+    auto& facebook = game.GetPhone().facebook;
+    ASSERT_TRUE(game.ReachLobby());
+    facebook.LogInAs(kTestPersons[0], PlayFabFacebook::kReadPermissions);
+    PlayFabFacebook::AuthentificateWithFacebook();
+    game.Wait(1);
+    ASSERT_TRUE(PlayFabFacebook::IsLoggedIn());
+    PlayFabUserData::SetFacebookData();
+    game.Wait(1);
+    ASSERT_EQ(*PlayFabUserData::FacebookFirstName, "Sam");
+
+    facebook.FailNext(2);
+    PlayFabUserData::SetFacebookData();
+    PlayFabUserData::SetDisplayName("");
+    PlayFabUserData::SetInitialDisplayName();
+    game.Wait(1);
+    EXPECT_EQ(*PlayFabUserData::FacebookFirstName + *PlayFabUserData::FacebookLastName, "");
+    const std::string fallback = "Player #" + game.Player();
+    EXPECT_EQ(PlayFabUserData::DisplayName(), fallback);
+    EXPECT_EQ(game.Line().Store().GetPlayer(game.Player()).displayName, fallback);
+
+    // Once the backend has confirmed a name, Facebook's no longer replaces it.
+    PlayFabUserData::SetInitialDisplayName();
+    game.Wait(1);
+    EXPECT_EQ(PlayFabUserData::DisplayName(), fallback);
+}
+
 TEST(Facebook, AnInvitationReportsItsRecipients) {
     struct Case {
         std::vector<std::string> permissions;
