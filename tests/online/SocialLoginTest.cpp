@@ -5,6 +5,7 @@
 #include "online/account/PlayFabLogin.h"
 #include "online/apple/AppleSignInHandler.h"
 #include "online/facebook/FacebookFriendInvite.h"
+#include "state/SavedPrefKeysNotSync.h"
 #include "toolkit/CanvasLoader.h"
 
 using engine::Settings;
@@ -215,6 +216,9 @@ TEST_F(SocialLogin, NoSecretReachesTheLogOrTheSettings) {
                                      ticket,
                                      PlayFabLogin::GetDeviceID(),
                                      kTestPersons[0].email,
+                                     kTestPersons[0].firstName,
+                                     kTestPersons[0].lastName,
+                                     Settings::GetString(SavedPrefKeysNotSync::APPLE_SIGN_IN_USER_ID),
                                      phone.onlineConfig.geolocationClientKey,
                                      phone.onlineConfig.geolocationLookupKey};
 
@@ -349,7 +353,8 @@ TEST(Facebook, AnInvitationReportsItsRecipients) {
              }});
         ASSERT_TRUE(game.Play(std::string(test.taps) + "\n wait 1"));
         EXPECT_EQ(result, std::pair(test.invited > 0, test.invited));
-        EXPECT_EQ(game.Logged("Profile: first name: Sam"), test.profiles);
+        EXPECT_EQ(game.Logged("Profile: first name: "), test.profiles);
+        EXPECT_EQ(game.Logged(kTestPersons[0].firstName), 0);
         EXPECT_EQ(game.Logged(kTestPersons[0].email), 0);
     }
 }

@@ -14,6 +14,9 @@ class Log {
 public:
     enum class Level { Info, Warning, Error };
 
+    /// Stands in a line for a credential or personal data, which never reach the log.
+    static constexpr std::string_view kWithheld = "(withheld)";
+
     /// Raised with every line.
     static inline Static<Event<Level, std::string_view>> OnLine;
 

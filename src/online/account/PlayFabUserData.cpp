@@ -101,7 +101,7 @@ void PlayFabUserData::UpdateDisplayName(const std::string& name, engine::Callbac
         (*UpdateDisplayNameSuccessAction)();
         SetDisplayName(result.DisplayName);
         OnDisplayNameChanged->Raise();
-        Log::Info("Set new display name to <b>{}</b>", DisplayName());
+        Log::Info("Set new display name to <b>{}</b>", Log::kWithheld);
         PlayFabDataSync::UploadSavedPrefKeys();
     };
     const auto onError = [] {

@@ -48,7 +48,7 @@ std::shared_ptr<std::optional<platform::HttpResponse>> SendRevocation() {
 std::string SafeToLog(const std::string& text) {
     const bool quotesRequest = text.find(*AppleSignInHandler::JWT) != std::string::npos ||
                                text.find(AppleSignInHandler::IdentityToken()) != std::string::npos;
-    return quotesRequest ? "(withheld)" : text;
+    return quotesRequest ? std::string(Log::kWithheld) : text;
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ std::string AppleSignInHandler::IdentityToken() {
 
 void AppleSignInHandler::Login(engine::Callback<bool> callback) {
     if (HasStoredUser()) {
-        Log::Info("APPLE USER ID = {}", Settings::GetString(kUserIdKey));
+        Log::Info("APPLE USER ID = {}", Log::kWithheld);
         isLoggedIn = true;
         return callback(true);
     }

@@ -44,9 +44,10 @@ void LogProfile(const Facebook::GraphResult& result) {
     for (const char* field : {"first_name", "last_name", "id", "email"}) {
         if (!profile.contains(field)) return;
     }
-    Log::Info("Profile: first name: {}", profile.at("first_name"));
-    Log::Info("Profile: last name: {}", profile.at("last_name"));
-    Log::Info("Profile: id: {}", profile.at("id"));
+    // Names and ids are personal data: the log only tells that they arrived.
+    Log::Info("Profile: first name: {}", Log::kWithheld);
+    Log::Info("Profile: last name: {}", Log::kWithheld);
+    Log::Info("Profile: id: {}", Log::kWithheld);
 }
 
 }  // namespace
