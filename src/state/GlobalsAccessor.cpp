@@ -34,6 +34,13 @@ void CallHook(const engine::Callback<Args...>& hook, Args... args) {
     engine::Guarded([&] { hook(args...); });
 }
 
+/// The balance refuses an amount that is no finite number, and so must the reports and the bucket.
+bool IsAmount(double amount) {
+    if (std::isfinite(amount)) return true;
+    engine::Log::Error("Refused a coin amount of {}", Format::General(amount));
+    return false;
+}
+
 void RequestUpload(bool forced) {
     CallHook(GlobalsAccessor::hooks->requestUpload, forced);
 }
@@ -61,12 +68,14 @@ void GlobalsAccessor::SetCoins(double coins) {
 }
 
 void GlobalsAccessor::AddCoinsWithEvent(double amount, ChipsEarnedType type) {
+    if (!IsAmount(amount)) return;
     if (type != ChipsEarnedType::None) CallHook(hooks->reportEarned, amount, type);
     SetCoins(type == ChipsEarnedType::Install ? amount : Coins() + amount);
     if (type != ChipsEarnedType::Gameplay) RequestUpload(true);
 }
 
 void GlobalsAccessor::RemoveCoinsWithEvent(double amount, ChipsSpentType type) {
+    if (!IsAmount(amount)) return;
     if (type != ChipsSpentType::None) CallHook(hooks->reportSpent, amount, type);
     SetCoins(Coins() - amount);
     CallHook(hooks->feedBucket, amount);

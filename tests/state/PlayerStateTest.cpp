@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -75,6 +76,8 @@ TEST_F(PlayerState, CoinOperationsHaveTheirEffectsInOrder) {
         {[] { G::RemoveCoinsWithEvent(5, ChipsSpentType::Gameplay); },
          "spent5@500 upload@495 changed495@495 bucket5@495 "},
         {[] { G::RemoveCoinsWithEvent(501, ChipsSpentType::None); }, "upload@-1 changed-1@-1 bucket501@-1 "},
+        {[] { G::AddCoinsWithEvent(std::nan(""), ChipsEarnedType::Purchase); }, ""},
+        {[] { G::RemoveCoinsWithEvent(std::numeric_limits<double>::infinity(), ChipsSpentType::Gameplay); }, ""},
     };
     for (const auto& [operation, expected] : cases) {
         Settings::SetString(SavedPrefKeys::COINS, "500");
