@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/storage/Settings.h"
 #include "services/CurrentPlatform.h"
+#include "services/EngineScriptUpdater.h"
 #include "services/HapticFeedbackController.h"
 #include "services/ORV.h"
 #include "services/ORVConfiguration.h"
@@ -105,6 +106,10 @@ TEST(Bootstrap, TheServicesOutliveTheirScene) {
         EXPECT_TRUE(engine::Scenes::Find(name)) << name;
     }
     EXPECT_TRUE(HapticFeedbackController::instance());
+    int updates = 0;
+    EngineScriptUpdater::OnUpdate->AddListener(engine::wholeRun, [&] { ++updates; });
+    rig.Frames(2);
+    EXPECT_EQ(updates, 2);
 
     engine::Application::SetPaused(true);
     rig.Frames();
