@@ -49,10 +49,11 @@ void RequestUpload(bool forced) {
 
 double GlobalsAccessor::Coins() {
     const std::string text = Settings::GetString(SavedPrefKeys::COINS);
-    if (const auto coins = StringExtension::TryDouble(text)) return *coins;
+    const auto coins = StringExtension::TryDouble(text);
+    if (coins && *coins >= 0) return *coins;
     if (!text.empty() && text != *lastBadBalance) {
         lastBadBalance = text;
-        engine::Log::Error("The stored COINS is no finite number, and reads as 0: {}", text);
+        engine::Log::Error("The stored COINS is no balance, and reads as 0: {}", text);
     }
     return 0;
 }
@@ -61,6 +62,10 @@ void GlobalsAccessor::SetCoins(double coins) {
     if (!std::isfinite(coins)) {
         engine::Log::Error("Refused to set COINS to {}", Format::General(coins));
         return;
+    }
+    if (coins < 0) {
+        engine::Log::Error("COINS cannot go below 0, and is set to 0 in place of {}", Format::General(coins));
+        coins = 0;
     }
     Settings::SetString(SavedPrefKeys::COINS, Format::General(coins));
     RequestUpload(false);

@@ -30,12 +30,13 @@ public:
     /// Raised with the new balance whenever it is set.
     static inline engine::Static<EngineEventDouble> OnCoinsChanged;
 
-    /// A stored balance that is no finite number reads as 0, and is logged once.
+    /// Never below 0: a stored balance that is no finite number, or is negative, reads as 0 and is logged once.
     static double Coins();
+    /// A balance below 0 is set to 0.
     static void SetCoins(double coins);
     /// An `Install` grant replaces the balance. Every grant but a `Gameplay` one forces an upload.
     static void AddCoinsWithEvent(double amount, ChipsEarnedType type);
-    /// Does not check the balance: that is the caller's business.
+    /// Does not check the balance, which is the caller's business; it stops at 0.
     static void RemoveCoinsWithEvent(double amount, ChipsSpentType type);
 
     static bool FacebookLogged();

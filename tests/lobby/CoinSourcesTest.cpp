@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "lobby/GotCoinsPopup.h"
 #include "lobby/LobbyGame.h"
@@ -169,6 +170,31 @@ TEST(CoinSources, AreReportedToAnalytics) {
     EXPECT_EQ(game.Reported("rewarded_video"), R"({"placement":"home_offer"}{"placement":"store"})");
     EXPECT_EQ(game.Reported("bonus_collected"), "{}");
     EXPECT_EQ(game.Reported("golden_bucket"), R"({"bucket_id":"1","coins_1":52345.0,"maxed":"false"})");
+}
+
+TEST(CoinSources, ABalanceStoredBelowZeroIsNoneAndTheGiftBringsItUp) {
+    for (const char* stored : {"-2500", "-1.7e308"}) {
+        SCOPED_TRACE(stored);
+        LobbyGame game;
+        const auto cloudHas = [&game](const char* coins) {
+            return game.RunUntil([&] {
+                const std::string save = game.Line().Store().PlayerData(LobbyGame::Player())["SaveData"].value;
+                return nlohmann::json::parse(save, nullptr, false).value(SavedPrefKeys::COINS, "") == coins;
+            });
+        };
+        PLAY(game, LobbyGame::kToLobby);
+        game.Restart();
+        Settings::SetString(SavedPrefKeys::COINS, stored);
+
+        PLAY(game, "tap SpinPokerButton\n see $0.00");
+        EXPECT_TRUE(cloudHas("0"));
+        EXPECT_FALSE(game.Sees("$-"));
+        PLAY(game, "tap JacksOrBetter\n see Your free bonus\n tap GetMoreCoinsButton\n tap CollectCoinsButton");
+        PLAY(game, "tap CollectButton\n see $25.00");
+        EXPECT_FALSE(game.Sees("$-"));
+        EXPECT_EQ(GlobalsAccessor::Coins(), 2500);
+        EXPECT_TRUE(cloudHas("2500"));
+    }
 }
 
 TEST(CoinSources, OfferwallCreditsArePolledInTheLobbyAndAfterADeal) {

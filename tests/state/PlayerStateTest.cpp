@@ -75,7 +75,7 @@ TEST_F(PlayerState, CoinOperationsHaveTheirEffectsInOrder) {
         {[] { G::AddCoinsWithEvent(5, ChipsEarnedType::None); }, "upload@505 changed505@505 force@505 "},
         {[] { G::RemoveCoinsWithEvent(5, ChipsSpentType::Gameplay); },
          "spent5@500 upload@495 changed495@495 bucket5@495 "},
-        {[] { G::RemoveCoinsWithEvent(501, ChipsSpentType::None); }, "upload@-1 changed-1@-1 bucket501@-1 "},
+        {[] { G::RemoveCoinsWithEvent(501, ChipsSpentType::None); }, "upload@0 changed0@0 bucket501@0 "},
         {[] { G::AddCoinsWithEvent(std::nan(""), ChipsEarnedType::Purchase); }, ""},
         {[] { G::RemoveCoinsWithEvent(std::numeric_limits<double>::infinity(), ChipsSpentType::Gameplay); }, ""},
     };
@@ -105,7 +105,8 @@ TEST_F(PlayerState, NeitherAFailingHookNorABadAmountCostsACoin) {
 
 TEST_F(PlayerState, ABadBalanceReadsAsZeroAndIsLoggedOnce) {
     EXPECT_EQ(G::Coins(), 0);
-    const std::pair<const char*, int> logLinesAfter[] = {{"", 0}, {"lots", 1}, {"NaN", 2}, {"1e999", 3}};
+    const std::pair<const char*, int> logLinesAfter[] = {
+        {"", 0}, {"lots", 1}, {"NaN", 2}, {"1e999", 3}, {"-9223372036854775808", 4}};
     for (const auto& [text, lines] : logLinesAfter) {
         Settings::SetString(SavedPrefKeys::COINS, text);
         for (int read = 0; read < 3; ++read) EXPECT_EQ(G::Coins(), 0);

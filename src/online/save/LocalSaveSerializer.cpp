@@ -3,14 +3,25 @@
 #include <stdexcept>
 
 #include "engine/storage/Settings.h"
+#include "state/GlobalsAccessor.h"
+#include "state/SavedPrefKeys.h"
 #include "state/SettingKeys.h"
 #include "toolkit/Format.h"
 #include "toolkit/RoutineHelper.h"
+#include "toolkit/StringExtension.h"
 
 using engine::Settings;
 
 namespace ZDPlayfab {
 namespace {
+
+/// The balance goes up as the game reads it, so that a damaged one never reaches the cloud.
+std::string StoredText(const SavedPrefKey& key) {
+    std::string text = Settings::GetString(key.name);
+    if (key.name != std::string_view(SavedPrefKeys::COINS)) return text;
+    const double coins = GlobalsAccessor::Coins();
+    return StringExtension::TryDouble(text) == coins ? text : Format::General(coins);
+}
 
 /// False for a key that was never written.
 bool AddIfStored(const SavedPrefKey& key, SaveDictionary& save) {
@@ -20,7 +31,7 @@ bool AddIfStored(const SavedPrefKey& key, SaveDictionary& save) {
     } else if (key.Has(FloatSavedPrefAttribute)) {
         save.Add(key.name, Format::General(Settings::GetFloat(key.name)));
     } else {
-        save.Add(key.name, Settings::GetString(key.name));
+        save.Add(key.name, StoredText(key));
     }
     return true;
 }
