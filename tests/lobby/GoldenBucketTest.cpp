@@ -85,11 +85,19 @@ TEST(GoldenBucket, TakesItsSettingsFromTheTitleDataUnlessTheyAreMalformed) {
     PLAY(game, "tap SpinPokerButton\n see 5,000\n see FULL!");
     EXPECT_EQ(BucketHandler::ShopPosition(), 1);
 
-    for (const std::string text : {"{", "[1]", "null", R"({"minValue":-5})", R"({"minValue":"9"})",
-                                   R"({"fillRateMin":1e300})", R"({"shopPosition":1e99})"}) {
+    const std::string deep = R"({"minValue":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    const std::vector<std::string> malformed = {"{",
+                                                "[1]",
+                                                "null",
+                                                R"({"minValue":-5})",
+                                                R"({"minValue":"9"})",
+                                                R"({"fillRateMin":1e300})",
+                                                R"({"shopPosition":1e99})",
+                                                deep};
+    for (const std::string& text : malformed) {
         BucketHandler::ApplySettings(text);
-        EXPECT_EQ(game.Logged("is malformed, and is ignored: " + text), 1) << text;
-        EXPECT_EQ(BucketHandler::MinValue(), 5000) << text;
+        EXPECT_EQ(game.Logged("is malformed, and is ignored: " + text.substr(0, 100)), 1) << text.substr(0, 100);
+        EXPECT_EQ(BucketHandler::MinValue(), 5000) << text.substr(0, 100);
     }
 }
 

@@ -2,24 +2,23 @@
 
 #include <limits>
 
-#include <nlohmann/json.hpp>
+#include "online/JsonMembers.h"
 
 namespace {
 
+/// A missing member reads as 0.
 template <class Number>
-bool Read(const nlohmann::json& record, const char* name, Number& field, double least = 0) {
-    const nlohmann::json value = record.value(name, nlohmann::json(0));
-    if (!value.is_number()) return false;
-    const auto number = value.get<double>();
-    if (number < least || number > std::numeric_limits<Number>::max()) return false;
-    field = static_cast<Number>(number);
+bool Read(const json_members::Json& record, const char* name, Number& field, double least = 0) {
+    const std::optional<double> number = record.contains(name) ? json_members::Number(record, name) : 0.0;
+    if (!number || *number < least || *number > std::numeric_limits<Number>::max()) return false;
+    field = static_cast<Number>(*number);
     return true;
 }
 
 }  // namespace
 
 std::optional<GoldenBucketSettings> GoldenBucketSettings::FromJson(std::string_view text) {
-    const auto record = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const json_members::Json record = json_members::Parse(text);
     GoldenBucketSettings settings;
     const bool sound =
         record.is_object() && Read(record, "shopPosition", settings.shopPosition, std::numeric_limits<int>::min()) &&
