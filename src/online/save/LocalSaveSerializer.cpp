@@ -15,7 +15,7 @@ using engine::Settings;
 namespace ZDPlayfab {
 namespace {
 
-/// The balance goes up as the game reads it, so that a damaged one never reaches the cloud.
+/// The balance is uploaded as the game reads it, so that a damaged one never reaches the cloud.
 std::string StoredText(const SavedPrefKey& key) {
     std::string text = Settings::GetString(key.name);
     if (key.name != std::string_view(SavedPrefKeys::COINS)) return text;
